@@ -1,0 +1,77 @@
+/// What the player's fingers, mouse and keyboard did, as a snapshot that holds still for one frame.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <span>
+#include <string_view>
+
+#include "engine/input/key.h"
+
+namespace glint {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger, or the mouse while its left button is down. Positions are pixels of the picture from its bottom left.
+/// A touch begins in one frame and ends in a later one, however briefly it really lasted.
+struct Touch {
+    int id = 0;  ///< Constant for the life of the touch.
+    TouchPhase phase = TouchPhase::Began;
+    glm::vec2 position{0};
+    glm::vec2 startPosition{0};
+    glm::vec2 delta{0};   ///< All movement since the previous frame.
+    float deltaTime = 0;  ///< Real seconds since the previous frame.
+    float duration = 0;   ///< Real seconds since the touch began.
+    float pressure = 1;   ///< Always 1: no device we run on reports it.
+
+    bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
+};
+
+namespace Input {
+
+/// Oldest first, including those that ended in this frame.
+std::span<const Touch> Touches();
+
+/// The pointer is the first touch or, without one, the hovering mouse.
+glm::vec2 PointerPosition();
+bool PointerPressed();
+bool PointerHeld();
+bool PointerReleased();
+
+/// Notches turned in this frame, positive away from the player.
+float Wheel();
+
+bool KeyPressed(Key key);
+bool KeyHeld(Key key);
+bool KeyReleased(Key key);
+/// The keys that went down in this frame, in order.
+std::span<const Key> PressedKeys();
+/// UTF-8 text typed in this frame.
+std::string_view TypedText();
+
+constexpr bool PressureSupported() { return false; }
+constexpr float AccelerationX() { return 0; }
+
+}  // namespace Input
+
+/// The way in for devices and scripted play. What is fed shows in `Input` from the next frame on, in order.
+namespace InputFeed {
+
+constexpr int MOUSE_TOUCH = 0;
+
+void Press(glm::vec2 position, int touch = MOUSE_TOUCH);
+/// Moving the mouse while it is not pressed only moves the pointer.
+void Move(glm::vec2 position, int touch = MOUSE_TOUCH);
+void Release(glm::vec2 position, int touch = MOUSE_TOUCH);
+/// Ends every touch without a tap or click and lets go of every key, as when the window loses focus.
+void CancelAll();
+void Scroll(float notches);
+void PressKey(Key key);
+void ReleaseKey(Key key);
+void Type(std::string_view text);
+
+/// Makes the next snapshot. The runtime calls this first in every frame.
+void BeginFrame(float realDelta);
+
+}  // namespace InputFeed
+
+}  // namespace glint
