@@ -1,0 +1,3 @@
+#include "vertex/inputs.glsl"
+
+void main() { Emit(aPosition); }

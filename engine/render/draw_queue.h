@@ -1,0 +1,78 @@
+/// Collects one view's triangles in drawing order, merging neighbours that look alike into one draw call.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/properties.h"
+#include "engine/render/view.h"
+
+namespace glint {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec2 uv{0};
+    Color color{1, 1, 1, 1};  ///< Not premultiplied.
+    Vec2 uv2{0};              ///< Sprites put the fraction of their picture here.
+    Vec4 tangent{0};          ///< Free for the shader's own use.
+};
+
+/// How triangles are painted. The material and the texture must outlive the frame; the block is copied.
+struct Brush {
+    const Material* material = nullptr;    ///< None: the default material.
+    const Texture* texture = nullptr;      ///< Stands in for "_MainTex". With neither, plain white.
+    const PropertyBlock* block = nullptr;  ///< Overrides the material's properties.
+    bool opaque = false;                   ///< Texture and vertex colours have no transparency.
+};
+
+class DrawQueue {
+public:
+    /// One draw call.
+    struct Batch {
+        const Material* material;
+        const Texture* texture;
+        PropertyBlock block;
+        bool opaque;
+        std::optional<PixelRect> clip;
+        std::uint32_t firstIndex, indexCount;
+    };
+
+    /// Empties the queue for another view.
+    void Begin(const View& view);
+    const View& GetView() const { return _view; }
+
+    /// Triangles that lie wholly outside the view or the clip rectangle are dropped. Indices count from `vertices[0]`.
+    void Add(const Brush& brush, std::span<const Vertex> vertices, std::span<const int> indices,
+             const Mat4& toWorld = Mat4(1));
+    /// Four vertices a quad, in order around it.
+    void AddQuads(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld = Mat4(1));
+    /// Stretches a sprite over `area` of the local xy plane, leaving out its transparent margins.
+    /// The brush's texture and opacity come from the sprite. A negative width or height mirrors it.
+    void AddSprite(Brush brush, const Sprite& sprite, Rect area, Color color, const Mat4& toWorld);
+
+    /// Until the matching `PopClip`, draws only inside the screen box around `area`, and inside earlier clips.
+    void PushClip(Rect area, const Mat4& toWorld);
+    void PopClip() { _clips.pop_back(); }
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    /// Returns false, having added nothing, when none of it can be seen.
+    bool AddVertices(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld);
+    bool IsOutOfSight(std::span<const Vertex> vertices) const;
+    void ExtendBatch(const Brush& brush, std::size_t indexCount);
+
+    View _view;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+    std::vector<PixelRect> _clips;
+};
+
+}  // namespace glint

@@ -1,0 +1,42 @@
+/// Plays draw queues on the current OpenGL ES context.
+#pragma once
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/textures.h"
+
+namespace glint::gl {
+
+class Device {
+public:
+    Device();
+    ~Device();
+
+    /// Further drawing goes to this area of the window.
+    void AimAtWindow(PixelRect area);
+    void AimAt(const Texture& target);
+    /// Fills the area aimed at.
+    void Clear(Color color);
+    /// Fills the whole window, the bars beside the picture included.
+    void BlackOutWindow();
+
+    /// Every queue starts with a clear depth buffer.
+    void Draw(const DrawQueue& queue, const PropertyBlock& globals);
+    void EndFrame() { _textures.EndFrame(); }
+
+    Bitmap ReadWindow(PixelRect area);
+
+private:
+    void Upload(const DrawQueue& queue);
+    void SetDepth(Depth depth);
+    void SetClip(const std::optional<PixelRect>& clip);
+    void SetUniforms(const Program& program, const DrawQueue::Batch& batch, const PropertyBlock& globals);
+
+    Programs _programs;
+    Textures _textures;
+    GLuint _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    PixelRect _area;
+    bool _depthInUse = false;
+};
+
+}  // namespace glint::gl

@@ -1,0 +1,33 @@
+/// A program from `data/shaders/<name>.frag`, with the blending and depth rules that its pragmas state.
+#pragma once
+
+#include "engine/render/properties.h"
+
+namespace glint {
+
+enum class Blend { Alpha, Additive, Multiply, Screen, Opaque };
+
+enum class Depth {
+    Test,   ///< Hidden behind solid surfaces.
+    Write,  ///< Is a solid surface.
+    Off,    ///< Shows through everything.
+};
+
+/// Only text and settings: compiling waits until something is drawn with it.
+class Shader {
+public:
+    /// None when there is no such file. Throws on a bad pragma or include.
+    static ShaderPtr Load(std::string_view name);
+
+    std::string name;
+    std::string vertexSource, fragmentSource;
+    std::vector<std::string> files;  ///< Indexed by the source numbers in the compiler's messages.
+    PropertyBlock defaults;          ///< From the initialisers of its uniforms.
+    Blend blend = Blend::Alpha;
+    Depth depth = Depth::Test;
+    bool movesVertices = false;  ///< Has a vertex shader of its own, so nothing can be culled beforehand.
+    bool keepsOpacity = false;   ///< An opaque picture in an opaque colour stays opaque, and needs no blending.
+    bool paintsMargins = false;  ///< Paints where the picture is transparent, so sprites must not be trimmed.
+};
+
+}  // namespace glint

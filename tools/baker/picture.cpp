@@ -1,0 +1,154 @@
+#include "tools/baker/picture.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "tools/baker/storage.h"
+
+namespace glint::baker {
+namespace {
+
+constexpr float DEFAULT_PIXELS_PER_UNIT = 2;
+constexpr int LARGEST_SIDE = 4096;
+
+/// The attributes of the `<svg>` start tag.
+class RootElement {
+public:
+    explicit RootElement(const std::string& svg) {
+        const auto start = svg.find("<svg");
+        if (start == std::string::npos) throw std::runtime_error("no <svg> element");
+        _tag = svg.substr(start, svg.find('>', start) - start);
+    }
+
+    std::optional<std::string> Text(const std::string& attribute) const {
+        const auto name = _tag.find(attribute + "=");
+        if (name == std::string::npos) return std::nullopt;
+        const auto quote = name + attribute.size() + 1;
+        return _tag.substr(quote + 1, _tag.find(_tag[quote], quote + 1) - quote - 1);
+    }
+
+    template <std::size_t N>
+    std::array<float, N> Numbers(const std::string& attribute, std::array<float, N> numbers) const {
+        auto text = Text(attribute);
+        if (!text) return numbers;
+        std::ranges::replace(*text, ',', ' ');
+        std::istringstream in(*text);
+        for (float& number : numbers) in >> number;
+        if (!in) throw std::runtime_error(attribute + " needs " + std::to_string(N) + " number(s)");
+        return numbers;
+    }
+
+private:
+    std::string _tag;
+};
+
+void ReadAttributes(const RootElement& root, Picture& picture) {
+    const auto viewBox = root.Numbers<4>("viewBox", {});
+    const float width = viewBox[2], height = viewBox[3];
+    if (width <= 0 || height <= 0) throw std::runtime_error("the root element needs viewBox=\"0 0 W H\"");
+    picture.size = {width, height};
+    picture.pivot = root.Numbers<2>("data-pivot", {viewBox[0] + width / 2, viewBox[1] + height / 2});
+    picture.pivot = {picture.pivot[0] - viewBox[0], picture.pivot[1] - viewBox[1]};
+    picture.border = root.Numbers<4>("data-border", {});
+    picture.tiles = root.Text("data-tile") == "true";
+
+    const float scale = root.Numbers<1>("data-scale", {DEFAULT_PIXELS_PER_UNIT})[0];
+    if (scale <= 0 || std::max(width, height) * scale > LARGEST_SIDE) {
+        throw std::runtime_error("data-scale must be positive and give at most " + std::to_string(LARGEST_SIDE) +
+                                 " pixels a side");
+    }
+    picture.width = std::max(1, int(std::lround(width * scale)));
+    picture.height = std::max(1, int(std::lround(height * scale)));
+}
+
+[[noreturn]] void Throw(GError* error) {
+    const std::string message = error->message;
+    g_error_free(error);
+    throw std::runtime_error(message);
+}
+
+/// Cairo's pixels are premultiplied already, but packed as ARGB and stored from the top down.
+Bitmap ToBitmap(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                                 y * cairo_image_surface_get_stride(surface));
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto channel = [&](int shift) { return std::uint8_t(row[x] >> shift); };
+            bitmap.At(x, bitmap.height - 1 - y) = {channel(16), channel(8), channel(0), channel(24)};
+        }
+    }
+    return bitmap;
+}
+
+Bitmap Render(const std::string& svg, const Picture& picture) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    if (!document) Throw(error);
+
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
+    // Scaling each axis by itself fills the rounded pixel size exactly, so opaque pictures keep opaque edges.
+    cairo_scale(canvas.get(), picture.width / double(picture.size[0]), picture.height / double(picture.size[1]));
+    const RsvgRectangle viewport{0, 0, picture.size[0], picture.size[1]};
+    if (!rsvg_handle_render_document(document.get(), canvas.get(), &viewport, &error)) Throw(error);
+    return ToBitmap(surface.get());
+}
+
+/// "x y width height opaque": what the index needs to know of the pixels without unpacking them again.
+std::string DescribeCoverage(const Bitmap& bitmap) {
+    int left = bitmap.width, bottom = bitmap.height, right = 0, top = 0;
+    bool opaque = true;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int alpha = bitmap.At(x, y).a;
+            opaque = opaque && alpha == 255;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            bottom = std::min(bottom, y);
+            right = std::max(right, x + 1);
+            top = std::max(top, y + 1);
+        }
+    }
+    if (right == 0) return "0 0 0 0 0";
+    std::ostringstream out;
+    out << left << ' ' << bottom << ' ' << right - left << ' ' << top - bottom << ' ' << opaque;
+    return out.str();
+}
+
+bool ReadCoverage(const std::filesystem::path& file, Picture& picture) {
+    PixelRect& area = picture.visible;
+    return bool(std::ifstream(file) >> area.x >> area.y >> area.width >> area.height >> picture.opaque);
+}
+
+}  // namespace
+
+Picture PreparePicture(const std::filesystem::path& artFolder, const std::string& name,
+                       const std::filesystem::path& cacheFolder) {
+    const std::string svg = ReadText(artFolder / (name + ".svg"));
+    Picture picture;
+    picture.name = name;
+    picture.hash = Hash(svg);
+    picture.pixelFile = cacheFolder / (picture.hash + ".pixels");
+    ReadAttributes(RootElement(svg), picture);
+
+    const auto coverageFile = cacheFolder / (picture.hash + ".coverage");
+    if (exists(picture.pixelFile) && ReadCoverage(coverageFile, picture)) return picture;
+
+    const Bitmap bitmap = Render(svg, picture);
+    WriteAtomically(picture.pixelFile, bitmap);
+    WriteAtomically(coverageFile, DescribeCoverage(bitmap));
+    ReadCoverage(coverageFile, picture);
+    return picture;
+}
+
+}  // namespace glint::baker

@@ -1,0 +1,32 @@
+/// One SVG picture: what its root element asks for, and its pixels, which are rendered once and then cached.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace glint::baker {
+
+struct Picture {
+    std::string name;               ///< The path below the art folder, without ".svg".
+    std::string hash;               ///< Of the source text.
+    std::array<float, 2> size{};    ///< In SVG units, as are the pivot and the border.
+    std::array<float, 2> pivot{};   ///< From the top left.
+    std::array<float, 4> border{};  ///< Left, top, right, bottom.
+    bool tiles = false;
+    int width = 0, height = 0;  ///< In pixels.
+    PixelRect visible;          ///< Everything outside is fully transparent.
+    bool opaque = false;
+    std::filesystem::path pixelFile;
+
+    std::string Group() const { return name.substr(0, name.find('/')); }
+};
+
+/// Reads `artFolder/name.svg`, rendering it unless `cacheFolder` has its pixels. Throws on a bad picture.
+/// Several threads and processes may share one cache.
+Picture PreparePicture(const std::filesystem::path& artFolder, const std::string& name,
+                       const std::filesystem::path& cacheFolder);
+
+}  // namespace glint::baker
