@@ -13,6 +13,10 @@ class Line(NamedTuple):
     speaker: str
     text: str
 
+    def as_spoken(self):
+        """The text spelt so that Flite says it right."""
+        return self.text.strip(".").replace("Lirra", "Leera")
+
 
 class Intro(NamedTuple):
     length: float
