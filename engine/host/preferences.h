@@ -1,0 +1,28 @@
+/// Small values kept on this device by key, in prefs.json of the data folder. Changes are written at the end of
+/// the frame.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glint {
+
+/// A key holds one kind of value; reading it as another kind gives the fallback.
+class Preferences {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the file now, if anything has changed. A failure is logged, and tried again after the next change.
+    static void Flush();
+};
+
+}  // namespace glint

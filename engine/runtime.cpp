@@ -1,0 +1,77 @@
+#include "engine/runtime.h"
+
+#include "engine/host/preferences.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/time.h"
+
+namespace glint {
+
+Runtime::Runtime(const HostSettings& settings) {
+    Application::Configure(settings);
+    Random::Seed(settings.seed);
+}
+
+Runtime::~Runtime() {
+    Stage::Get().Announce(&Component::OnApplicationQuit);
+    Stage::Get().ClearAll();
+    Preferences::Flush();
+}
+
+void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
+    Stage& stage = Stage::Get();
+    Scheduler& scheduler = Scheduler::Get();
+
+    Time::BeginFrame(realSeconds);
+    Scenes::FinishLoads(SceneMode::Single);
+    stage.RunStarts();
+
+    // (input, then the interface's dispatcher, then gestures and picking)
+
+    stage.RunStarts();
+    while (Time::NextPhysicsStep()) StepPhysics();
+
+    stage.RunFrameHooks();
+    stage.RunStarts();
+
+    Scenes::FinishLoads(SceneMode::Additive);
+    scheduler.FireDueCalls();
+    scheduler.Resume(Wait::Phase::Frame);
+    stage.RunStarts();
+
+    // (animators)
+
+    stage.RunStarts();
+    stage.RunLateFrameHooks();
+    stage.RunStarts();
+    // What was destroyed during this frame is not drawn once more.
+    stage.Sweep();
+
+    // (layout)
+
+    // (particles and trails)
+
+    // (sound)
+
+    if (draw) draw();
+    scheduler.Resume(Wait::Phase::EndOfFrame);
+    stage.Sweep();
+    Preferences::Flush();
+}
+
+void Runtime::StepPhysics() {
+    Stage::Get().RunPhysicsStepHooks();
+    // (solve and contacts)
+    Scheduler::Get().Resume(Wait::Phase::PhysicsStep);
+    Stage::Get().RunStarts();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    Stage::Get().Announce([paused](Component& component) { component.OnApplicationPause(paused); });
+    Preferences::Flush();
+}
+
+}  // namespace glint

@@ -1,0 +1,50 @@
+#include "engine/host/preferences.h"
+#include "tests/support/engine_test.h"
+
+namespace glint {
+namespace {
+
+using HostTest = EngineTest;
+
+TEST_F(HostTest, PreferencesAreOnDiskByTheEndOfTheFrameAndKeepTheirKinds) {
+    Preferences::SetInt("boots", 2);
+    Preferences::SetFloat("score", 2);
+    Preferences::SetString("name", "Vessa \"ü\"");
+    RunFrames();
+    EXPECT_TRUE(Files::Exists(settings.dataFolder + "/prefs.json"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("boots"), 2);
+    EXPECT_EQ(Preferences::GetFloat("score"), 2);
+    EXPECT_EQ(Preferences::GetInt("score", -1), -1);
+    EXPECT_EQ(Preferences::GetString("name"), "Vessa \"ü\"");
+}
+
+TEST_F(HostTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
+    const std::string path = settings.dataFolder + "/prefs.json";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"boots": )", ".damaged"}, {"[1]", ".damaged2"}, {"{\"a\":" + std::string(100000, '['), ".damaged3"}};
+    for (const auto& [damaged, ending] : cases) {
+        Restart();
+        ASSERT_TRUE(Files::Replace(path, damaged));
+        Preferences::SetInt("boots", Preferences::GetInt("boots") + 1);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("boots"), 1);
+        EXPECT_EQ(Files::Read(path + ending), damaged);
+    }
+}
+
+TEST(Language, FollowsTheLocaleName) {
+    using enum SystemLanguage;
+    const std::pair<const char*, SystemLanguage> cases[] = {{"pt_BR.UTF-8", Portuguese},
+                                                            {"C.UTF-8", English},
+                                                            {"zh_CN", ChineseSimplified},
+                                                            {"zh_TW.Big5", ChineseTraditional},
+                                                            {"zh-Hans-HK", ChineseSimplified},
+                                                            {"zh", Chinese},
+                                                            {"fil_PH", Unknown}};
+    for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace glint
