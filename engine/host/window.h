@@ -3,13 +3,12 @@
 
 #include <string>
 
+#include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
 
 namespace glint {
-
-struct PicturePlacement;
 
 class Window {
 public:
@@ -26,12 +25,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// The part of the surface that shows the game, in real pixels. It follows resizing.
+    /// The part of the surface that shows the game, in real pixels. The host passes its size to `Screen::Resize`.
     PixelRect Picture() const;
-    /// What `FeedDeviceEvent` needs to turn the positions in events into pixels of the picture.
-    PicturePlacement Placement() const;
-    /// Never 0.
-    float DotsPerInch() const;
+    /// The whole window, in the units of mouse events and in real pixels. They differ on a dense display.
+    Vec2 SizeInPoints() const;
+    Vec2 SizeInPixels() const;
 
     /// Shows what was drawn; waits for the display where the driver can.
     void Present();

@@ -5,6 +5,7 @@
 
 namespace glint {
 
+class Data;
 class Material;
 class Mesh;
 class Shader;

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "engine/math/color.h"
-#include "engine/math/ray.h"
+#include "engine/math/math.h"
 #include "engine/render/assets.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace glint {
 

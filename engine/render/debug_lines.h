@@ -1,8 +1,7 @@
 /// Thin lines in the world for developers, drawn by the main camera over everything else it sees.
 #pragma once
 
-#include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 
 namespace glint {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/rect.h"
+#include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/properties.h"
 #include "engine/render/view.h"
@@ -51,7 +51,7 @@ public:
     /// Four vertices a quad, in order around it.
     void AddQuads(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld = Mat4(1));
     /// Stretches a sprite over `area` of the local xy plane, leaving out its transparent margins.
-    /// The brush's texture and opacity come from the sprite. A negative width or height mirrors it.
+    /// The brush's texture and opacity come from the sprite. Swapping `min` and `max` mirrors it.
     void AddSprite(Brush brush, const Sprite& sprite, Rect area, Color color, const Mat4& toWorld);
 
     /// Until the matching `PopClip`, draws only inside the screen box around `area`, and inside earlier clips.

@@ -13,20 +13,16 @@ class DrawQueue;
 /// Drawn from first to last. The values are the layers' ids.
 enum class SortingLayer { Background = -1, Default = 0, Foreground = 1, Interface = 2 };
 
-/// Throws on an unknown name.
-SortingLayer SortingLayerNamed(std::string_view name);
-std::string_view NameOf(SortingLayer layer);
-
 /// Drawn by sorting layer, then order, then solid surfaces before the rest, then from far to near, then in the order
-/// in which they were enabled. A subclass that overrides `OnEnable` or `OnDisable` must call these.
+/// of their creation. A subclass that overrides `OnEnable` or `OnDisable` must call these.
 class Drawable : public Component {
 public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
 
     static void Describe(TypeBuilder<Drawable>& type);
-    /// All that are enabled on active objects.
-    static std::vector<Drawable*> AllEnabled();
+    /// Those that the view sees, in drawing order.
+    static std::vector<Drawable*> InOrder(const View& view);
 
     /// By default: by cameras whose culling mask has the object's layer, and not in the overlay pass.
     virtual bool IsSeenIn(const View& view) const;
@@ -40,9 +36,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    std::uint64_t _ticket = 0;
 };
 
 }  // namespace glint

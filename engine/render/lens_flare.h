@@ -1,7 +1,7 @@
 /// A glare at its object's position, with ghosts strung along the line through the middle of the view.
 #pragma once
 
-#include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/render/assets.h"
 #include "engine/render/drawable.h"
 

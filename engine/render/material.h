@@ -8,8 +8,10 @@ namespace glint {
 /// Properties that were never set read as the shader's defaults.
 class Material final : public PropertyBlock {
 public:
-    /// The one shared material of `data/materials/<path>.json`; none when there is no such file.
-    static MaterialPtr Load(std::string_view path);
+    /// The loader behind `Resources::Load<Material>`, which is how to get the shared one. `path` names
+    /// `data/materials/<path>.json` or, failing that, a shader.
+    static MaterialPtr Load(const std::string& path);
+    static MaterialPtr FromData(const Data& data);
     /// A new material. Throws when there is no such shader.
     static MaterialPtr Create(std::string_view shaderName);
     /// The shared material of the "Sprite" shader, used wherever none is given.

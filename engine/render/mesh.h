@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/bounds.h"
-#include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/render/assets.h"
 
 namespace glint {
@@ -13,6 +12,9 @@ namespace glint {
 /// Both sides of every triangle are drawn. Per-vertex lists that are empty or short read as zero, or white.
 class Mesh {
 public:
+    /// The built-in mesh of that name; there is only "Quad".
+    static MeshPtr Load(const std::string& name);
+    static MeshPtr FromData(const Data& data);
     /// A unit square around the origin. Its corners: bottom left, top right, bottom right, top left.
     static MeshPtr Quad();
     /// A rectangle around the origin in the xy plane, cut into cells so that shaders can bend it.

@@ -6,8 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/render/assets.h"
 
 namespace glint {

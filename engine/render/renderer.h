@@ -1,7 +1,7 @@
 /// The base of the components that draw their object with materials.
 #pragma once
 
-#include "engine/math/bounds.h"
+#include "engine/math/math.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
@@ -9,12 +9,19 @@ namespace glint {
 
 struct Brush;
 
+/// In a file, one material or a list of them.
+struct MaterialList : std::vector<MaterialPtr> {
+    using vector::vector;
+    using vector::operator=;
+    static MaterialList FromData(const Data& data);
+};
+
 /// There are three ways to change a look: the shared material changes every user of it, `OwnMaterial` only this
 /// renderer, and `block` also only this renderer, while renderers with equal blocks still share a draw call.
 class Renderer : public Drawable {
 public:
     /// The shape is drawn once with each; with none, once with the default material.
-    std::vector<MaterialPtr> materials;
+    MaterialList materials;
     PropertyBlock block;
 
     static void Describe(TypeBuilder<Renderer>& type);

@@ -12,6 +12,9 @@ struct RibbonPoint {
     float u;  ///< The texture coordinate along the strip; v runs across it.
 };
 
+/// The length of the path up to each of its points.
+std::vector<float> DistancesAlong(std::span<const Vec3> path);
+
 /// Gentle corners are mitred. At sharp ones each side keeps its own square end, so that no spike shoots out.
 void AddRibbon(DrawQueue& queue, const Brush& brush, std::span<const RibbonPoint> points);
 

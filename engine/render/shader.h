@@ -16,8 +16,8 @@ enum class Depth {
 /// Only text and settings: compiling waits until something is drawn with it.
 class Shader {
 public:
-    /// None when there is no such file. Throws on a bad pragma or include.
-    static ShaderPtr Load(std::string_view name);
+    /// The loader behind `Resources::Load<Shader>`. Throws on a bad pragma or include.
+    static std::shared_ptr<Shader> Load(const std::string& name);
 
     std::string name;
     std::string vertexSource, fragmentSource;

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/bounds.h"
-#include "engine/math/rect.h"
+#include "engine/math/math.h"
 #include "engine/render/assets.h"
 
 namespace glint {
@@ -21,7 +20,7 @@ public:
     };
 
     /// `name` is the path below the art folder without ".svg". None when there is no such picture.
-    static SpritePtr Load(std::string_view name);
+    static std::shared_ptr<Sprite> Load(const std::string& name);
     /// Every sprite in or below a folder, in name order with "2" before "10". An empty folder means all.
     static std::vector<SpritePtr> LoadAll(std::string_view folder);
 
@@ -36,7 +35,7 @@ public:
     bool opaque = false;  ///< No pixel lets anything through.
 
     /// The texture coordinate of a point given as a fraction of the picture, from the bottom left.
-    Vec2 UvAt(Vec2 fraction) const { return {uv.x + uv.width * fraction.x, uv.y + uv.height * fraction.y}; }
+    Vec2 UvAt(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }
     Vec2 WorldSize() const { return size / UNITS_PER_WORLD_UNIT; }
     /// In world units, around the pivot.
     Bounds LocalBounds() const;

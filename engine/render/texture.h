@@ -3,7 +3,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "engine/render/assets.h"
 #include "engine/render/bitmap.h"
@@ -28,7 +27,7 @@ public:
     };
 
     /// The picture of that sprite name by itself, cut out of its atlas if need be. None when there is no such picture.
-    static TexturePtr Load(std::string_view name);
+    static TexturePtr Load(const std::string& name);
     static TexturePtr Baked(std::string name, Source source);
     /// Starts out all zero. Glyph pages are of this kind.
     static TexturePtr Coverage(int width, int height);

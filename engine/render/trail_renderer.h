@@ -30,7 +30,7 @@ private:
         float age;
     };
 
-    void OnLateUpdate() override;
+    void OnLateFrame() override;
     void OnDisable() override;
     std::vector<Vec3> LivePath() const;
 

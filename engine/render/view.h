@@ -1,7 +1,7 @@
 /// The point of view from which a picture is being drawn.
 #pragma once
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 
 namespace glint {
 

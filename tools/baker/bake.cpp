@@ -31,7 +31,7 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 std::vector<std::string> ListPictures(const fs::path& artFolder) {
     std::vector<std::string> names;
     if (!exists(artFolder)) return names;
-    for (const fs::path file : fs::recursive_directory_iterator(artFolder)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(artFolder)) {
         if (file.extension() != ".svg") continue;
         names.push_back(file.lexically_relative(artFolder).replace_extension().generic_string());
     }
@@ -86,7 +86,7 @@ void WriteIndex(const std::vector<Page>& pages, const fs::path& file) {
 void RemoveStalePages(const std::vector<Page>& pages, const fs::path& folder) {
     std::set<fs::path> current;
     for (const Page& page : pages) current.insert(page.FileName());
-    for (const fs::path file : fs::directory_iterator(folder)) {
+    for (const fs::path& file : fs::directory_iterator(folder)) {
         if (file.extension() == ".pixels" && !current.contains(file.filename())) remove(file);
     }
 }

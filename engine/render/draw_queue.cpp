@@ -1,0 +1,133 @@
+#include "engine/render/draw_queue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+
+namespace glint {
+namespace {
+
+/// Filtering spreads a picture beyond its last pixel, by up to a texel of the smallest mip level.
+constexpr float TRIM_MARGIN_PIXELS = 1 << ATLAS_MIP_LEVELS;
+
+const Material& MaterialOf(const Brush& brush) { return brush.material ? *brush.material : *Material::Default(); }
+
+PixelRect Overlap(PixelRect a, PixelRect b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+}  // namespace
+
+void DrawQueue::Begin(const View& view) {
+    _view = view;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clips.clear();
+}
+
+void DrawQueue::Add(const Brush& brush, std::span<const Vertex> vertices, std::span<const int> indices,
+                    const Mat4& toWorld) {
+    if (indices.empty()) return;
+    if (std::ranges::any_of(indices, [&](int index) { return index < 0 || index >= std::ssize(vertices); })) {
+        throw std::out_of_range("a triangle names a vertex that does not exist");
+    }
+    const auto base = std::uint32_t(_vertices.size());
+    if (!AddVertices(brush, vertices, toWorld)) return;
+    const auto whole = indices.first(indices.size() / 3 * 3);
+    ExtendBatch(brush, whole.size());
+    for (const int index : whole) _indices.push_back(base + index);
+}
+
+void DrawQueue::AddQuads(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld) {
+    const auto base = std::uint32_t(_vertices.size());
+    const auto quads = std::uint32_t(vertices.size() / 4);
+    if (quads == 0 || !AddVertices(brush, vertices, toWorld)) return;
+    ExtendBatch(brush, quads * 6);
+    for (std::uint32_t corner = base; corner < base + quads * 4; corner += 4) {
+        _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+}
+
+void DrawQueue::AddSprite(Brush brush, const Sprite& sprite, Rect area, Color color, const Mat4& toWorld) {
+    if (color.a <= 0 || sprite.visible.Width() <= 0) return;
+    brush.texture = sprite.texture.get();
+    brush.opaque = sprite.opaque && color.a >= 1;
+
+    const Vec2 margin = TRIM_MARGIN_PIXELS / sprite.TextureRect().Size();
+    const bool trim = !MaterialOf(brush).GetShader()->paintsMargins;
+    const Vec2 low = trim ? glm::max(sprite.visible.min - margin, 0.f) : Vec2(0);
+    const Vec2 high = trim ? glm::min(sprite.visible.max + margin, 1.f) : Vec2(1);
+
+    const auto corner = [&](Vec2 at) { return Vertex{{area.min + area.Size() * at, 0}, sprite.UvAt(at), color, at}; };
+    const Vertex corners[] = {corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})};
+    AddQuads(brush, corners, toWorld);
+}
+
+void DrawQueue::PushClip(Rect area, const Mat4& toWorld) {
+    Vec2 low(std::numeric_limits<float>::max()), high = -low;
+    for (const float x : {area.min.x, area.max.x}) {
+        for (const float y : {area.min.y, area.max.y}) {
+            const Vec4 clip = _view.worldToClip * toWorld * Vec4(x, y, 0, 1);
+            const Vec2 fraction = glm::clamp(Vec2(clip) / std::max(clip.w, 1e-6f) * 0.5f + 0.5f, 0.f, 1.f);
+            low = glm::min(low, glm::round(fraction * _view.pixelSize));
+            high = glm::max(high, glm::round(fraction * _view.pixelSize));
+        }
+    }
+    const PixelRect clip{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
+    _clips.push_back(_clips.empty() ? clip : Overlap(clip, _clips.back()));
+}
+
+bool DrawQueue::AddVertices(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld) {
+    const bool mayMove = MaterialOf(brush).GetShader()->movesVertices;
+    const std::size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    const std::span<Vertex> added = std::span(_vertices).subspan(first);
+    for (Vertex& vertex : added) vertex.position = toWorld * Vec4(vertex.position, 1);
+
+    if (mayMove || !IsOutOfSight(added)) return true;
+    _vertices.resize(first);
+    return false;
+}
+
+bool DrawQueue::IsOutOfSight(std::span<const Vertex> vertices) const {
+    Vec2 low(-1), high(1);
+    if (!_clips.empty()) {
+        const PixelRect& clip = _clips.back();
+        low = Vec2(clip.x, clip.y) / _view.pixelSize * 2.f - 1.f;
+        high = low + Vec2(clip.width, clip.height) / _view.pixelSize * 2.f;
+    }
+    unsigned sidesAllAreBeyond = ~0u;
+    for (const Vertex& vertex : vertices) {
+        const Vec4 p = _view.worldToClip * Vec4(vertex.position, 1);
+        sidesAllAreBeyond &= (p.x < low.x * p.w) | (p.x > high.x * p.w) << 1 | (p.y < low.y * p.w) << 2 |
+                             (p.y > high.y * p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5;
+        if (!sidesAllAreBeyond) return false;
+    }
+    return true;
+}
+
+void DrawQueue::ExtendBatch(const Brush& brush, std::size_t indexCount) {
+    static const PropertyBlock NO_BLOCK;
+    const Material& material = MaterialOf(brush);
+    const PropertyBlock& block = brush.block ? *brush.block : NO_BLOCK;
+    const bool opaque = brush.opaque && material.GetShader()->keepsOpacity;
+    const auto clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
+
+    const auto continues = [&](const Batch& last) {
+        return last.material == &material && last.texture == brush.texture && last.opaque == opaque &&
+               last.clip == clip && last.block == block;
+    };
+    if (_batches.empty() || !continues(_batches.back())) {
+        _batches.push_back({&material, brush.texture, block, opaque, clip, std::uint32_t(_indices.size()), 0});
+    }
+    _batches.back().indexCount += std::uint32_t(indexCount);
+}
+
+}  // namespace glint

@@ -1,0 +1,92 @@
+#include "tools/baker/bake.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/data.h"
+
+namespace glint::baker {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BakeTest : public ::testing::Test {
+protected:
+    void Draw(const std::string& name, const std::string& attributes, const std::string& body) {
+        const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>";
+        ASSERT_TRUE(Files::Replace(folders.art / (name + ".svg"), svg));
+    }
+
+    /// The index's entries for a picture's page and for the picture.
+    std::pair<Data, Data> Find(const std::string& name) {
+        const Data index = Data::Parse(*Files::Read(folders.output / "index.json"), "index");
+        for (const Data& page : index.Items()) {
+            for (const Data& sprite : page["sprites"].Items()) {
+                if (sprite["name"].Text() == name) return {page, sprite};
+            }
+        }
+        throw std::runtime_error(name + " was not baked");
+    }
+
+    fs::path PageOf(const std::string& name) { return folders.output / Find(name).first["file"].Text(); }
+
+    Pixel PixelOf(const std::string& name, int x, int y) {
+        const Data area = Find(name).second["area"];
+        return Bitmap::Load(PageOf(name)).At(area[0].Int() + x, area[1].Int() + y);
+    }
+
+    TemporaryFolder root;
+    BakeFolders folders{root.Path() + "/art", root.Path() + "/out", root.Path() + "/cache"};
+};
+
+const std::string SQUARE = "viewBox='0 0 10 10'";
+const std::string RED = "<rect width='10' height='10' fill='#f00'/>";
+
+TEST_F(BakeTest, PacksAGroupUprightPremultipliedAndPadded) {
+    Draw("A/red", SQUARE, RED);
+    Draw("A/sub/corner", SQUARE, "<rect width='4' height='3' fill='#fff' opacity='0.5'/>");
+    Draw("A/tile", SQUARE + " data-tile='true'", RED);
+    Draw("B/red", SQUARE + " data-scale='1'", RED);
+    ASSERT_TRUE(Bake(folders).empty());
+
+    EXPECT_EQ(PageOf("A/red"), PageOf("A/sub/corner"));
+    EXPECT_NE(PageOf("A/red"), PageOf("B/red"));
+    EXPECT_FALSE(Find("A/tile").first["atlas"].Bool());
+
+    const Data corner = Find("A/sub/corner").second;
+    EXPECT_EQ(corner["visible"][1].Int(), 14);
+    EXPECT_EQ(corner["visible"][2].Int(), 8);
+    EXPECT_FALSE(corner["opaque"].Bool());
+    EXPECT_EQ(PixelOf("A/sub/corner", 0, 19), (Pixel{128, 128, 128, 128}));
+    EXPECT_TRUE(Find("A/red").second["opaque"].Bool());
+    EXPECT_EQ(PixelOf("A/red", -8, 27), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(BakeTest, RedoesOnlyWhatChanged) {
+    Draw("A/one", SQUARE, RED);
+    Draw("B/two", SQUARE + " data-scale='1'", RED);
+    Bake(folders);
+    const fs::path stale = PageOf("A/one");
+    const auto written = last_write_time(PageOf("B/two"));
+
+    Draw("A/one", SQUARE, "<rect width='10' height='10' fill='#00f'/>");
+    Bake(folders);
+    EXPECT_EQ(PixelOf("A/one", 5, 5), (Pixel{0, 0, 255, 255}));
+    EXPECT_FALSE(exists(stale));
+    EXPECT_EQ(last_write_time(PageOf("B/two")), written);
+}
+
+TEST_F(BakeTest, NamesEachBadPictureAndBakesTheRest) {
+    Draw("A/broken", SQUARE, "<rect");
+    Draw("A/good", SQUARE, RED);
+    Draw("A/sizeless", "", RED);
+    const auto errors = Bake(folders);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("broken.svg"), std::string::npos);
+    EXPECT_NE(errors[1].find("viewBox"), std::string::npos);
+    EXPECT_TRUE(exists(PageOf("A/good")));
+}
+
+}  // namespace
+}  // namespace glint::baker

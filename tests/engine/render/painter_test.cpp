@@ -1,0 +1,175 @@
+#include "engine/render/painter.h"
+
+#include "engine/host/application.h"
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "tests/support/engine_test.h"
+
+namespace glint {
+namespace {
+
+constexpr int WIDTH = 160, HEIGHT = 100, PIXELS_PER_UNIT = 10;
+
+class PainterTest : public EngineTest {
+protected:
+    PainterTest() { Screen::Resize(WIDTH, HEIGHT); }
+
+    /// A square two units wide.
+    Ref<MeshRenderer> Square(Vec3 position, const std::string& color, const std::string& shader = "Sprite") {
+        const auto object = Build(R"({"name": "Square", "scale": 2, "components": {"MeshRenderer": {"mesh": "Quad",
+            "material": {"shader": ")" +
+                                  shader + R"(", "_Color": ")" + color + R"("}}}})");
+        object->SetPosition(position);
+        return object->Get<MeshRenderer>();
+    }
+
+    /// Draws, and gives the colour at a point of the world as "#rgb".
+    std::string ColorAt(float x, float y) {
+        painter.DrawFrame();
+        const Pixel pixel =
+            painter.ReadPicture().At(int(WIDTH / 2 + x * PIXELS_PER_UNIT), int(HEIGHT / 2 + y * PIXELS_PER_UNIT));
+        return fmt::format("#{:x}{:x}{:x}", (pixel.r + 8) / 17, (pixel.g + 8) / 17, (pixel.b + 8) / 17);
+    }
+
+    Window window{{.width = WIDTH, .height = HEIGHT, .offscreen = true}};
+    Painter painter{window};
+    Ref<Camera> camera =
+        Build(R"({"name": "Eye", "position": [0, 0, -10], "components": {"Camera": {}}})")->Get<Camera>();
+};
+
+TEST_F(PainterTest, OrdersByLayerThenOrderThenDepth) {
+    const auto near = Square({0, 0, -1}, "#f00"), far = Square({0, 0, 1}, "#0f0");
+    EXPECT_EQ(ColorAt(0, 0), "#f00");
+    far->sortingOrder = 1;
+    EXPECT_EQ(ColorAt(0, 0), "#0f0");
+    near->sortingLayer = SortingLayer::Foreground;
+    EXPECT_EQ(ColorAt(0, 0), "#f00");
+    near->Object()->SetLayer(3);
+    camera->cullingMask = LayerMask::All().Without(3);
+    EXPECT_EQ(ColorAt(0, 0), "#0f0");
+    far->SetEnabled(false);
+    EXPECT_EQ(ColorAt(0, 0), "#000");
+}
+
+TEST_F(PainterTest, SolidSurfacesHideWhatIsBehindWhateverTheOrder) {
+    Square({0, 0, 0}, "#f00", "Unlit/Texture");
+    Square({1, 0, 1}, "#0f0")->sortingOrder = 1;
+    EXPECT_EQ(ColorAt(0.5f, 0), "#f00");
+    EXPECT_EQ(ColorAt(1.5f, 0), "#0f0");
+}
+
+TEST_F(PainterTest, Blends) {
+    camera->backgroundColor = Color::Bytes(0x55, 0x55, 0x55);
+    Square({-3, 0, 0}, "#ff000099");
+    Square({0, 0, 0}, "#ff000099", "Additive");
+    Square({3, 0, 0}, "#ff000099", "Multiply");
+    EXPECT_EQ(ColorAt(-3, 0), "#b22");
+    EXPECT_EQ(ColorAt(0, 0), "#e55");
+    EXPECT_EQ(ColorAt(3, 0), "#522");
+}
+
+TEST_F(PainterTest, BatchesEqualLooksAndSkipsTheUnseen) {
+    const auto first = Square({-3, 0, 0}, "#f00"), second = Square({3, 0, 0}, "#f00");
+    second->SetSharedMaterial(first->SharedMaterial());
+    Square({30, 0, 0}, "#00f");
+    EXPECT_EQ(ColorAt(3, 0), "#f00");
+    EXPECT_EQ(painter.DrawCalls(), 1);
+
+    first->block.SetColor("_Color", {0, 1, 0, 1});
+    EXPECT_EQ(ColorAt(-3, 0), "#0f0");
+    EXPECT_EQ(ColorAt(3, 0), "#f00");
+    EXPECT_EQ(painter.DrawCalls(), 2);
+}
+
+TEST_F(PainterTest, ATargetShowsThisFrameTheRightWayUp) {
+    const auto lens = Build(R"({"name": "Lens", "position": [50, 0, -10],
+        "components": {"Camera": {"orthographicSize": 1, "depth": 5, "backgroundColor": "#00f"}}})")
+                          ->Get<Camera>();
+    lens->target = Texture::Target(32, 32);
+    Square({50, 1, 0}, "#f00");
+    Square({0, 0, 0}, "#fff")->OwnMaterial()->SetMainTexture(lens->target);
+    EXPECT_EQ(ColorAt(0, 0.5f), "#f00");
+    EXPECT_EQ(ColorAt(0, -0.5f), "#00f");
+}
+
+TEST_F(PainterTest, CoverageTexturesFollowTheirWrites) {
+    const TexturePtr page = Texture::Coverage(1, 1);
+    Square({0, 0, 0}, "#0f0")->OwnMaterial()->SetMainTexture(page);
+    EXPECT_EQ(ColorAt(0, 0), "#000");
+    page->Write({0, 0, 1, 1}, std::array<std::uint8_t, 1>{0x88});
+    EXPECT_EQ(ColorAt(0, 0), "#080");
+}
+
+TEST_F(PainterTest, NestedClipsIntersectAndCull) {
+    DrawQueue queue;
+    queue.Begin(camera->MakeView());
+    queue.PushClip({{-2, -2}, {2, 2}}, Mat4(1));
+    queue.PushClip({{0, -9}, {9, 1}}, Mat4(1));
+    for (const float x : {0.f, 5.f}) {
+        queue.AddQuads({}, std::array<Vertex, 4>{{{{x, 0, 0}}, {{x + 1, 0, 0}}, {{x + 1, 1, 0}}, {{x, 1, 0}}}});
+    }
+    ASSERT_EQ(queue.Batches().size(), 1u);
+    EXPECT_EQ(queue.Batches()[0].clip, (PixelRect{80, 30, 20, 30}));
+    EXPECT_EQ(queue.Batches()[0].indexCount, 6u);
+}
+
+TEST_F(PainterTest, AFlatLineKeepsItsPixelWidthAndGrowsNoSpike) {
+    Build(R"({"name": "Aim", "components": {"LineRenderer": {"flat": true, "widthInPixels": true, "startWidth": 6,
+        "endWidth": 6, "points": [[-7, 0, 0], [0, 0, 2000], [0, 0, 2001], [-7, -0.1, 2002]]}}})");
+    EXPECT_EQ(ColorAt(-1, 0.25f), "#fff");
+    EXPECT_EQ(ColorAt(-1, 0.35f), "#000");
+    EXPECT_EQ(ColorAt(0.5f, 0), "#000");
+}
+
+TEST_F(PainterTest, ASpriteFromItsAtlasMatchesThePictureAlone) {
+    const auto sprites = Sprite::LoadAll("");
+    const auto found = std::ranges::find_if(sprites, [](const SpritePtr& sprite) {
+        return sprite->texture->GetSource().isAtlas && sprite->visible.Height() < 0.8f && sprite->pivot.y != 0.5f;
+    });
+    ASSERT_NE(found, sprites.end());
+    const SpritePtr sprite = *found;
+    const auto object = SceneObject::Create("Picture");
+    object->SetLocalScale(4 / std::max(sprite->WorldSize().x, sprite->WorldSize().y));
+
+    object->Add<SpriteRenderer>()->sprite = sprite;
+    painter.DrawFrame();
+    const Bitmap trimmed = painter.ReadPicture();
+    object->Get<SpriteRenderer>()->SetEnabled(false);
+    const auto whole = object->Add<MeshRenderer>();
+    whole->mesh = sprite->MakeMesh();
+    whole->OwnMaterial()->SetMainTexture(Texture::Load(sprite->path));
+    painter.DrawFrame();
+    const Bitmap alone = painter.ReadPicture();
+
+    int light = 0, difference = 0;
+    for (std::size_t i = 0; i < alone.pixels.size(); ++i) {
+        light += alone.pixels[i].g;
+        difference += std::abs(alone.pixels[i].g - trimmed.pixels[i].g);
+    }
+    EXPECT_LT(difference, light / 10) << sprite->path;
+}
+
+TEST_F(PainterTest, EveryShaderCompiles) {
+    const auto names = Assets::List("shaders", ".frag");
+    for (const std::string& name : names) Square({0, 0, 0}, "#fff", name);
+    painter.DrawFrame();
+    EXPECT_EQ(painter.DrawCalls(), std::ssize(names));
+}
+
+TEST_F(PainterTest, ABrokenShaderIsReportedOnceAndSparesTheRest) {
+    WriteAsset("shaders/Broken.frag", "void main() { nonsense; }");
+    ExpectError("\"Broken\" does not compile");
+    Square({0, 0, 0}, "#f00", "Broken");
+    Square({3, 0, 0}, "#0f0");
+    painter.DrawFrame();
+    EXPECT_EQ(ColorAt(3, 0), "#0f0");
+    EXPECT_EQ(CountLogged("does not compile"), 1);
+}
+
+}  // namespace
+}  // namespace glint
