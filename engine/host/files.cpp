@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool discardWrites = false;
+
 bool WriteAndFlush(const std::string& path, std::string_view bytes) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
@@ -60,6 +62,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Replace(const std::string& path, std::string_view bytes) {
+    if (discardWrites) return true;
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     const std::string draft = path + ".new";
@@ -74,7 +77,9 @@ std::optional<std::string> Files::SetAside(const std::string& path) {
     return std::rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
 }
 
-bool Files::Delete(const std::string& path) { return unlink(path.c_str()) == 0; }
+void Files::DiscardWrites() { discardWrites = true; }
+
+bool Files::Delete(const std::string& path) { return discardWrites || unlink(path.c_str()) == 0; }
 
 std::vector<std::string> Files::List(const std::string& folder) {
     std::vector<std::string> files;

@@ -22,6 +22,8 @@ public:
     static bool Delete(const std::string& path);
     /// The files directly inside a folder, as sorted paths.
     static std::vector<std::string> List(const std::string& folder);
+    /// From now on this process only pretends to write: for a forked copy of the game that tries something out.
+    static void DiscardWrites();
     /// Where the running program lies.
     static std::string ProgramFolder();
 };

@@ -62,6 +62,11 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 namespace detail {
 
+std::string Capitalised(std::string name) {
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] += 'A' - 'a';
+    return name;
+}
+
 void LoadPlain(bool& value, const Data& data) { value = data.Bool(); }
 void LoadPlain(int& value, const Data& data) { value = data.Int(); }
 void LoadPlain(float& value, const Data& data) { value = data.Float(); }

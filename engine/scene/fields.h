@@ -45,6 +45,8 @@ std::optional<Color> ParseColor(std::string_view text);
 namespace detail {
 
 std::string TypeName(const std::type_info& type);
+/// Files may write the member `OutBack` as "outBack".
+std::string Capitalised(std::string name);
 
 template <class T, template <class...> class Generic>
 inline constexpr bool IS_A = false;
@@ -114,7 +116,8 @@ void LoadValue(T& value, const Data& data, const LoadContext& context) {
     if constexpr (requires { T::FromData(data); }) {
         value = T::FromData(data);
     } else if constexpr (std::is_enum_v<T>) {
-        const std::optional<T> member = EnumFromName<T>(data.Text());
+        std::optional<T> member = EnumFromName<T>(data.Text());
+        if (!member) member = EnumFromName<T>(Capitalised(data.Text()));
         if (!member) data.Fail("\"" + data.Text() + "\" is no " + TypeName(typeid(T)));
         value = *member;
     } else if constexpr (IS_A<T, Ref>) {
