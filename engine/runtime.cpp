@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
@@ -41,7 +42,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
     scheduler.Resume(Wait::Phase::Frame);
     stage.RunStarts();
 
-    // (animators)
+    Animator::AdvanceAll();
 
     stage.RunStarts();
     stage.RunLateFrameHooks();
@@ -51,9 +52,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
 
     // (layout)
 
-    // (particles and trails)
-
-    // (sound)
+    // (trails)
 
     if (draw) draw();
     scheduler.Resume(Wait::Phase::EndOfFrame);

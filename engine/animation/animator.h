@@ -6,15 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
 
 namespace glint {
-
-class AnimationClip;
-class AnimatorController;
-class AnimatorPlayback;
-class Rig;
 
 /// Requests take effect at the next update. Unknown states, layers and parameters are harmless.
 class Animator final : public Component {
@@ -22,15 +18,11 @@ public:
     /// Multiplies game time. Outlasts deactivation.
     float speed = 1;
 
-    Animator();
-    ~Animator() override;
     static void Describe(TypeBuilder<Animator>& type);
 
     const std::shared_ptr<AnimatorController>& Controller() const { return _controller; }
     /// Starts the new controller from its start state.
     void SetController(std::shared_ptr<AnimatorController> controller);
-    /// Plays `clip` wherever the controller would play the clip of that name; none takes the override back.
-    void OverrideClip(const std::string& name, std::shared_ptr<const AnimationClip> clip);
 
     /// Cuts to the state, restarting it if need be. A layer of -1 is the first that has the state.
     /// Remembered while disabled; ignored while the object is inactive.
@@ -81,14 +73,19 @@ public:
     static void AdvanceAll();
 
 private:
+    struct Playback;
+
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Made on first use; none without a controller.
+    std::shared_ptr<Playback> Prepared() const;
+    void Ask(std::string_view state, int layer, float normalizedTime, float fadeSeconds);
     std::vector<StateBehaviour*> Behaviours();
 
     std::shared_ptr<AnimatorController> _controller;
-    std::shared_ptr<Rig> _rig;
-    std::shared_ptr<AnimatorPlayback> _playback;
+    mutable std::shared_ptr<Playback> _playback;
+    bool _listed = false;
 };
 
 }  // namespace glint

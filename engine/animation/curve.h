@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/easing.h"
-#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace glint {
 
@@ -25,6 +25,7 @@ public:
     /// From (0, 0) to (1, 1).
     explicit Curve(Ease ease) : Curve({{0, 0}, {1, 1, ease}}) {}
     static Curve Constant(float value) { return Curve({Key{0, value}}); }
+    static Curve FromData(const Data& data);
 
     /// 0 without keys. Any time will do: NaN reads as the first key.
     float Evaluate(float time) const;
@@ -52,6 +53,7 @@ public:
 
     Gradient() = default;
     Gradient(std::initializer_list<Key> keys);
+    static Gradient FromData(const Data& data);
 
     /// White without keys; level beyond the ends.
     Color Evaluate(float time) const;
@@ -62,9 +64,5 @@ public:
 private:
     std::vector<Key> _keys;
 };
-
-void Read(const Data& data, Ease& ease);
-void Read(const Data& data, Curve& curve);
-void Read(const Data& data, Gradient& gradient);
 
 }  // namespace glint

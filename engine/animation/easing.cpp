@@ -1,14 +1,9 @@
 #include "engine/animation/easing.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <numbers>
+#include "engine/math/math.h"
 
 namespace glint {
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
 
 // Each family is given by its "in" form; the other two are reflections of it.
 float Sine(float t) { return 1 - std::cos(t * PI / 2); }
@@ -40,12 +35,6 @@ float Bounce(float t) {
 
 constexpr float (*FAMILIES[])(float) = {Sine, Quad, Cubic, Expo, Back, Elastic, Bounce};
 
-constexpr std::string_view NAMES[] = {
-    "linear",    "step",      "smooth",    "inSine",     "outSine",      "inOutSine", "inQuad",    "outQuad",
-    "inOutQuad", "inCubic",   "outCubic",  "inOutCubic", "inExpo",       "outExpo",   "inOutExpo", "inBack",
-    "outBack",   "inOutBack", "inElastic", "outElastic", "inOutElastic", "inBounce",  "outBounce", "inOutBounce"};
-static_assert(std::size(NAMES) == static_cast<size_t>(Ease::InOutBounce) + 1);
-
 }  // namespace
 
 float Eased(Ease ease, float t) {
@@ -62,12 +51,6 @@ float Eased(Ease ease, float t) {
         case 1: return 1 - in(1 - t);
         default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
     }
-}
-
-std::optional<Ease> EaseNamed(std::string_view name) {
-    const auto found = std::ranges::find(NAMES, name);
-    if (found == std::end(NAMES)) return std::nullopt;
-    return static_cast<Ease>(found - NAMES);
 }
 
 }  // namespace glint

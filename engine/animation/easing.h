@@ -1,9 +1,6 @@
 /// The named ways of getting from 0 to 1.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace glint {
 
 enum class Ease {
@@ -23,8 +20,5 @@ enum class Ease {
 
 /// Exactly 0 at or before t = 0 (and for NaN), exactly 1 at or after t = 1.
 float Eased(Ease ease, float t);
-
-/// The easing that data files call by that name, such as "outBack".
-std::optional<Ease> EaseNamed(std::string_view name);
 
 }  // namespace glint

@@ -22,6 +22,7 @@ struct StateInfo {
     bool IsName(std::string_view stateName) const { return name == stateName; }
 };
 
+/// A concrete one lists its fields in `Describe` and names itself with `GLINT_STATE_BEHAVIOUR` (behaviour_types.h).
 /// Each animator makes its own instance for each state that lists the type. A disabled one hears nothing.
 class StateBehaviour {
 public:

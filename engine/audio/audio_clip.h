@@ -11,6 +11,7 @@ class AudioClip {
 public:
     /// Throws if `ogg` is not a mono or stereo Ogg Vorbis file.
     AudioClip(std::string path, std::string ogg);
+    /// None when there is no such sound. `Resources::Load` shares clips; this does not.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     const std::string& Path() const { return _path; }

@@ -36,7 +36,7 @@ public:
 
     /// Whether the clip or a one-shot is sounding; false while paused.
     bool IsPlaying() const;
-    /// Seconds into the clip; 0 when it is not playing or paused.
+    /// Seconds into the clip; 0 once it has ended or been stopped.
     float Position() const;
 
     float Volume() const { return _volume; }
@@ -55,12 +55,14 @@ private:
         float length = 0;
         float volumeScale = 1;
         double position = 0;  ///< At `_reckonedAt`.
+        bool loop = false;
         bool paused = false;
         std::shared_ptr<Voice> voice;  ///< None without a sound device.
     };
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsChanged() override;
 
     Playback Begin(const std::shared_ptr<AudioClip>& clip, float volumeScale, bool loop);
     double PositionOf(const Playback& playback) const;
