@@ -126,6 +126,16 @@ TEST_F(PainterTest, AFlatLineKeepsItsPixelWidthAndGrowsNoSpike) {
     EXPECT_EQ(ColorAt(0.5f, 0), "#000");
 }
 
+TEST_F(PainterTest, ATrailFollowsAndRunsOut) {
+    const auto spark = Build(R"({"name": "Spark", "components": {"TrailRenderer": {"width": 1, "time": 0.5}}})");
+    RunFrames();
+    spark->SetPosition({4, 0, 0});
+    RunFrames();
+    EXPECT_EQ(ColorAt(2, 0), "#fff");
+    RunFor(0.6f);
+    EXPECT_EQ(ColorAt(2, 0), "#000");
+}
+
 TEST_F(PainterTest, ASpriteFromItsAtlasMatchesThePictureAlone) {
     const auto sprites = Sprite::LoadAll("");
     const auto found = std::ranges::find_if(sprites, [](const SpritePtr& sprite) {
