@@ -52,8 +52,6 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
 
     // (layout)
 
-    // (trails)
-
     if (draw) draw();
     scheduler.Resume(Wait::Phase::EndOfFrame);
     stage.Sweep();
