@@ -2,7 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
+#include "engine/input/gestures.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/picking.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
@@ -29,7 +32,10 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
     Scenes::FinishLoads(SceneMode::Single);
     stage.RunStarts();
 
-    // (input, then the interface's dispatcher, then gestures and picking)
+    InputFeed::BeginFrame(Time::RealDelta());
+    // (the interface's dispatcher)
+    Gestures::Get().Recognize();
+    Picking::DispatchPresses();
 
     stage.RunStarts();
     while (Time::NextPhysicsStep()) StepPhysics();
@@ -60,7 +66,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
 
 void Runtime::StepPhysics() {
     Stage::Get().RunPhysicsStepHooks();
-    // (solve and contacts)
+    Physics::Step(Time::Delta());
     Scheduler::Get().Resume(Wait::Phase::PhysicsStep);
     Stage::Get().RunStarts();
 }

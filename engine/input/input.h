@@ -1,11 +1,11 @@
 /// What the player's fingers, mouse and keyboard did, as a snapshot that holds still for one frame.
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 #include <string_view>
 
 #include "engine/input/key.h"
+#include "engine/math/math.h"
 
 namespace glint {
 
@@ -16,9 +16,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int id = 0;  ///< Constant for the life of the touch.
     TouchPhase phase = TouchPhase::Began;
-    glm::vec2 position{0};
-    glm::vec2 startPosition{0};
-    glm::vec2 delta{0};   ///< All movement since the previous frame.
+    Vec2 position{0};
+    Vec2 startPosition{0};
+    Vec2 delta{0};        ///< All movement since the previous frame.
     float deltaTime = 0;  ///< Real seconds since the previous frame.
     float duration = 0;   ///< Real seconds since the touch began.
     float pressure = 1;   ///< Always 1: no device we run on reports it.
@@ -32,7 +32,7 @@ namespace Input {
 std::span<const Touch> Touches();
 
 /// The pointer is the first touch or, without one, the hovering mouse.
-glm::vec2 PointerPosition();
+Vec2 PointerPosition();
 bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();
@@ -58,10 +58,10 @@ namespace InputFeed {
 
 constexpr int MOUSE_TOUCH = 0;
 
-void Press(glm::vec2 position, int touch = MOUSE_TOUCH);
+void Press(Vec2 position, int touch = MOUSE_TOUCH);
 /// Moving the mouse while it is not pressed only moves the pointer.
-void Move(glm::vec2 position, int touch = MOUSE_TOUCH);
-void Release(glm::vec2 position, int touch = MOUSE_TOUCH);
+void Move(Vec2 position, int touch = MOUSE_TOUCH);
+void Release(Vec2 position, int touch = MOUSE_TOUCH);
 /// Ends every touch without a tap or click and lets go of every key, as when the window loses focus.
 void CancelAll();
 void Scroll(float notches);

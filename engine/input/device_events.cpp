@@ -1,0 +1,86 @@
+#include "engine/input/device_events.h"
+
+#include <SDL2/SDL_events.h>
+
+#include "engine/input/input.h"
+
+namespace glint {
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
+        case SDLK_LALT:
+        case SDLK_RALT: return Key::Alt;
+        default: return code > 0 && code <= SDLK_DELETE ? static_cast<Key>(code) : Key::None;
+    }
+}
+
+/// `fraction` is measured from the window's top left.
+Vec2 InPicture(Vec2 fraction, const PicturePlacement& placement) {
+    return Vec2(fraction.x, 1 - fraction.y) * placement.windowPixels - placement.origin;
+}
+
+Vec2 MouseInPicture(int x, int y, const PicturePlacement& placement) {
+    return InPicture(Vec2(x, y) / placement.windowPoints, placement);
+}
+
+void FeedButton(const SDL_MouseButtonEvent& event, const PicturePlacement& placement) {
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    const auto feed = event.type == SDL_MOUSEBUTTONDOWN ? InputFeed::Press : InputFeed::Release;
+    feed(MouseInPicture(event.x, event.y, placement), InputFeed::MOUSE_TOUCH);
+}
+
+void FeedFinger(const SDL_TouchFingerEvent& event, const PicturePlacement& placement) {
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    constexpr SDL_FingerID ID_BITS = 0x3fffffff;
+    const int touch = InputFeed::MOUSE_TOUCH + 1 + static_cast<int>(event.fingerId & ID_BITS);
+    const Vec2 position = InPicture({event.x, event.y}, placement);
+    if (event.type == SDL_FINGERDOWN) InputFeed::Press(position, touch);
+    if (event.type == SDL_FINGERMOTION) InputFeed::Move(position, touch);
+    if (event.type == SDL_FINGERUP) InputFeed::Release(position, touch);
+}
+
+void FeedKey(const SDL_KeyboardEvent& event) {
+    const Key key = KeyOf(event.keysym.sym);
+    if (key == Key::None || event.repeat) return;
+    (event.type == SDL_KEYDOWN ? InputFeed::PressKey : InputFeed::ReleaseKey)(key);
+}
+
+}  // namespace
+
+void FeedDeviceEvent(const SDL_Event& event, const PicturePlacement& placement) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: FeedButton(event.button, placement); break;
+        case SDL_MOUSEMOTION:
+            // SDL echoes fingers as mouse events; taking both would count each finger twice.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            InputFeed::Move(MouseInPicture(event.motion.x, event.motion.y, placement));
+            break;
+        case SDL_MOUSEWHEEL: InputFeed::Scroll(event.wheel.preciseY); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: FeedFinger(event.tfinger, placement); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: FeedKey(event.key); break;
+        case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::CancelAll();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace glint

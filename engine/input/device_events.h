@@ -1,0 +1,20 @@
+/// Hands the window system's mouse, finger and keyboard events to `InputFeed`.
+#pragma once
+
+#include "engine/math/math.h"
+
+union SDL_Event;
+
+namespace glint {
+
+/// Where the letterboxed picture lies in the window.
+struct PicturePlacement {
+    Vec2 windowPoints{1};  ///< The window's size in the units of mouse events.
+    Vec2 windowPixels{1};  ///< Larger than that on a dense display.
+    Vec2 origin{0};        ///< The picture's bottom left corner, in pixels from the window's.
+};
+
+/// Events that are not input are ignored.
+void FeedDeviceEvent(const SDL_Event& event, const PicturePlacement& placement);
+
+}  // namespace glint

@@ -1,0 +1,136 @@
+#include <SDL2/SDL_events.h>
+
+#include "engine/input/device_events.h"
+#include "engine/input/gestures.h"
+#include "engine/physics/picking.h"
+#include "engine/render/camera.h"
+#include "engine/scene/type_builder.h"
+#include "tests/support/engine_test.h"
+
+namespace glint {
+namespace {
+
+class Witness final : public Component, public PressListener {
+public:
+    std::string gestures, presses;
+    Vec2 dragged;
+
+    void OnCreate() override {
+        Gestures::Get().anyGesture.Connect(this, &Witness::OnGesture);
+        Gestures::Get().fingerDown.Connect(this, [this](const FingerEvent&) { gestures += "down "; });
+        Gestures::Get().fingerUp.Connect(this, [this](const FingerEvent&) { gestures += "up "; });
+    }
+    void OnGesture(const Gesture& gesture) {
+        if (gesture.kind == GestureKind::Drag) dragged += gesture.delta;
+        if (gesture.state == GestureState::InProgress) return;
+        gestures += std::string(EnumName(gesture.kind)) + (gesture.state == GestureState::Started ? "( " : " ");
+    }
+    void OnPress() override { presses += "press "; }
+    void OnReleaseOver() override { presses += "over "; }
+};
+GLINT_COMPONENT(Witness);
+
+class InputTest : public EngineTest {
+protected:
+    void Stroke(Vec2 from, float holdSeconds, Vec2 to) {
+        InputFeed::Press(from);
+        if (holdSeconds > 0) RunFor(holdSeconds);
+        InputFeed::Move((from + to) / 2.f);
+        InputFeed::Release(to);
+        RunFrames(3);
+    }
+};
+
+TEST_F(InputTest, NoEdgeIsLostWithinOneFrame) {
+    for (int i = 0; i < 2; ++i) {
+        InputFeed::PressKey(Key::Escape);
+        InputFeed::ReleaseKey(Key::Escape);
+        InputFeed::Press({5, 5});
+        InputFeed::Release({5, 5});
+    }
+    std::string seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        if (Input::KeyPressed(Key::Escape)) seen += 'K';
+        seen += Input::PointerPressed() ? 'v' : Input::PointerReleased() ? '^' : '.';
+    }
+    EXPECT_EQ(seen, "KvK^v^..");
+    EXPECT_FALSE(Input::KeyHeld(Key::Escape));
+}
+
+TEST_F(InputTest, MouseEventsArriveInPicturePixelsAndFingerEchoesDoNot) {
+    const PicturePlacement dense{.windowPoints = {800, 400}, .windowPixels = {1600, 800}, .origin = {100, 0}};
+    SDL_Event event{};
+    event.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = 1, .y = 1};
+    FeedDeviceEvent(event, dense);
+    event.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 200, .y = 100};
+    FeedDeviceEvent(event, dense);
+    RunFrames();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::PointerPosition(), Vec2(300, 600));
+}
+
+TEST_F(InputTest, StrokesBecomeGestures) {
+    const struct {
+        float hold;
+        Vec2 travel;
+        const char* heard;
+    } cases[] = {
+        {0, {2, 2}, "down Tap up "},
+        {1, {2, 2}, "down LongPress up "},
+        {1, {40, 0}, "down LongPress Drag( Drag up "},
+        {0, {-300, 20}, "down Drag( Drag Swipe up "},
+    };
+    for (const auto& [hold, travel, heard] : cases) {
+        const Ref<Witness> witness = SceneObject::Create("Witness")->Add<Witness>();
+        Stroke({500, 300}, hold, Vec2(500, 300) + travel);
+        EXPECT_EQ(witness->gestures, heard);
+        EXPECT_EQ(witness->dragged, glm::length(travel) > Gestures::DragThreshold() ? travel : Vec2(0));
+    }
+}
+
+TEST_F(InputTest, NeitherAPinchNorALostFocusEndsInATap) {
+    const Ref<Witness> witness = SceneObject::Create("Witness")->Add<Witness>();
+    InputFeed::Press({100, 100}, 1);
+    RunFrames();
+    InputFeed::Press({200, 100}, 2);
+    InputFeed::Move({300, 100}, 2);
+    RunFrames(2);
+    InputFeed::Release({300, 100}, 2);
+    RunFrames();
+    InputFeed::Release({100, 100}, 1);
+    RunFrames();
+    InputFeed::Press({5, 5});
+    InputFeed::CancelAll();
+    RunFrames(3);
+    EXPECT_EQ(witness->gestures, "down down Pinch( Pinch up up down up ");
+}
+
+TEST_F(InputTest, RaysFindEveryVolumeAndPressesTheNearestListener) {
+    const auto camera =
+        Build(R"({"name": "Camera", "components": {"Camera": {"orthographic": false}}})")->Get<Camera>();
+    const auto far = Build(R"({"name": "Far", "position": [0, 0, 20], "scale": 4,
+                               "components": {"PickSphere": {}, "Witness": {}}})");
+    const auto near = Build(R"({"name": "Near", "position": [0, 0, 10], "rotation": [0, 90, 0],
+                                "components": {"PickBox": {"size": [4, 1, 1]}, "Witness": {}}})");
+    const auto flat = Build(R"({"name": "Flat", "position": [3, 0, 9],
+                                "components": {"CircleCollider": {}, "Witness": {}}})");
+    Build(R"({"name": "Mute", "position": [0, 0, 5], "components": {"BoxCollider": {}}})");
+    Build(R"({"name": "Shrunk", "position": [0, 0, 3], "scale": 0, "components": {"PickBox": {}, "Witness": {}}})");
+
+    const std::vector<PickHit> hits = Picking::RaycastAll({{0, 0, 0}, {0, 0, 1}});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[0].distance, 5, 1e-4);
+    EXPECT_NEAR(hits[1].distance, 8, 1e-4);
+    EXPECT_NEAR(hits[2].distance, 18, 1e-4);
+
+    const Vec2 onNear(camera->WorldToScreen(near->Position())), onFlat(camera->WorldToScreen(flat->Position()));
+    Stroke(onNear, 0, onNear);
+    Stroke(onFlat, 0, onNear);
+    EXPECT_EQ(near->Get<Witness>()->presses, "press over ");
+    EXPECT_EQ(flat->Get<Witness>()->presses, "press ");
+    EXPECT_EQ(far->Get<Witness>()->presses, "");
+}
+
+}  // namespace
+}  // namespace glint
