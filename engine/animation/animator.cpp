@@ -59,7 +59,13 @@ void Animator::OnEnable() {
     if (!std::exchange(_listed, true)) World::Service<RunningAnimators>().list.push_back(this);
 }
 
-void Animator::OnDisable() {
+void Animator::OnDisable() { StartOverIfInactive(); }
+
+void Animator::OnFieldsChanged() {
+    if (_playback && _playback->context.controller != _controller) SetController(_controller);
+}
+
+void Animator::StartOverIfInactive() {
     if (_playback && !Object()->IsActive()) _playback->Reset();
 }
 
@@ -69,7 +75,14 @@ void Animator::AdvanceAll() {
     for (size_t i = 0; i < list.size(); ++i) {
         if (Animator* animator = list[i].Get(); animator && animator->IsLive()) animator->Advance(Time::Delta());
     }
-    std::erase_if(list, [](Ref<Animator> animator) { return !animator || !(animator->_listed = animator->IsLive()); });
+
+    // Disabled ones stay listed, since no hook tells them when their object is deactivated.
+    std::erase_if(list, [](Ref<Animator> animator) {
+        if (!animator) return true;
+        animator->_listed = animator->Object()->IsActive();
+        if (!animator->IsEnabled()) animator->StartOverIfInactive();
+        return !animator->_listed;
+    });
 }
 
 void Animator::Advance(float seconds) {

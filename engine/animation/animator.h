@@ -77,6 +77,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsChanged() override;
+    void StartOverIfInactive();
 
     /// Made on first use; none without a controller.
     std::shared_ptr<Playback> Prepared() const;

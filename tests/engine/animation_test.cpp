@@ -1,7 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/behaviour_types.h"
 #include "engine/animation/tween.h"
-#include "engine/scene/time.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace glint {
@@ -119,6 +120,23 @@ TEST_F(AnimationTest, TracksDriveOnlyTheirOwnChannels) {
     EXPECT_FALSE(arm->IsActive());
 }
 
+TEST_F(AnimationTest, SpritesAndOwnMaterialsAreAnimatedAndReturnToRest) {
+    Make(R"({"rest": true, "states": {"Out": {}, "Burn": {"loop": true, "length": 3, "Arm:material._Color.a": 0.5,
+        "Arm:sprite": {"frames": ["Effects/flame", "Effects/spark"], "fps": 2}}}})");
+    const auto renderer = arm->Add<SpriteRenderer>();
+    renderer->sprite = Sprite::Load("Effects/puff");
+    animator->Play("Burn", 0, 0.6f);
+    RunFrames();
+    EXPECT_EQ(renderer->sprite->name, "spark");
+    EXPECT_EQ(renderer->SharedMaterial()->MainColor(), Color::White().WithAlpha(0.5f));
+    EXPECT_EQ(Material::Default()->MainColor(), Color::White());
+
+    animator->Play("Out");
+    RunFrames();
+    EXPECT_EQ(renderer->sprite->name, "puff");
+    EXPECT_EQ(renderer->SharedMaterial()->MainColor(), Color::White());
+}
+
 TEST_F(AnimationTest, NoEventIsSkippedAtTwentyFramesASecond) {
     Make(R"({"states": {
         "Short": {"length": 0.12, "next": "Loop", "events": [[0, "Note", "first"], [0.11, "Note", 2], ["end", "Note", "last"]]},
@@ -208,6 +226,14 @@ TEST_F(AnimationTest, DisablingKeepsThePlaceAndDeactivationStartsOver) {
     RunFrames();
     EXPECT_EQ(puppet->glow, 1);
     EXPECT_EQ(animator->speed, 0);
+
+    animator->Play("B");
+    RunFrames();
+    animator->SetEnabled(false);
+    RunFrames();
+    object->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState().name, "A");
 }
 
 TEST_F(AnimationTest, ExtendingReplacesClipsAndKeepsTheMachine) {

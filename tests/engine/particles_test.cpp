@@ -30,6 +30,7 @@ TEST_F(ParticlesTest, MotionDoesNotDependOnHowOftenItIsRead) {
 }
 
 TEST_F(ParticlesTest, HighPlaybackSpeedKeepsTheSameCrowd) {
+    RandomStream untouched = Random::Gameplay();
     const std::string fields = R"("rate": 100, "burst": 10, "loop": true, "duration": 0.5)";
     const auto normal = Make(fields), fast = Make(fields + R"(, "playbackSpeed": 1000)");
     const auto warm = Make(fields + R"(, "prewarm": true)");
@@ -38,7 +39,7 @@ TEST_F(ParticlesTest, HighPlaybackSpeedKeepsTheSameCrowd) {
     RunFor(2.2f);
     EXPECT_NEAR(normal->ParticleCount(), 120, 2);
     EXPECT_NEAR(fast->ParticleCount(), 120, 2);
-    EXPECT_EQ(Random::Gameplay().Next(), (Random::Seed(settings.seed), Random::Gameplay().Next()));
+    EXPECT_EQ(Random::Gameplay().Next(), untouched.Next()) << "sparkle must not change the course of a game";
 }
 
 TEST_F(ParticlesTest, WorldParticlesAreLeftEvenlyAlongTheWay) {

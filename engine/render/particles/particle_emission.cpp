@@ -31,7 +31,13 @@ Vec3 OnSurface(const Mesh& mesh) {
 
 void ParticleSystem::Emit(int count) {
     _used = true;
-    for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(0);
+    SpawnTogether(count, 0);
+}
+
+/// Each gets its own slice of the spread; left to chance, small bursts come out lopsided.
+void ParticleSystem::SpawnTogether(int count, float age) {
+    count = std::min(count, maxParticles - ParticleCount());
+    for (int i = 0; i < count; ++i) Spawn(age, Vec3(0), {static_cast<float>(i) / count, (i + 1.f) / count});
 }
 
 void ParticleSystem::EmitDue(float seconds) {
@@ -58,8 +64,7 @@ void ParticleSystem::EmitBursts(double from, double to) {
     for (double index = first; index * round < to; ++index) {
         const auto fire = [&](float time, int count) {
             const double moment = index * round + time;
-            if (moment < from || moment >= to) return;
-            for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(static_cast<float>(_time - moment));
+            if (moment >= from && moment < to) SpawnTogether(count, static_cast<float>(_time - moment));
         };
         fire(0, burst);
         for (const Vec2& extra : bursts) fire(extra.x, RoundToInt(extra.y));
@@ -76,13 +81,13 @@ void ParticleSystem::EmitSteadily(float seconds, float since, Vec3 travel) {
     const int wanted = static_cast<int>(std::min<float>(count, maxParticles));
     for (int newer = wanted - 1; newer >= 0; --newer) {
         const float ago = (_owed + newer) / earned;
-        Spawn(since + ago * seconds, -travel * ago);
+        Spawn(since + ago * seconds, -travel * ago, {0, 1});
     }
 }
 
 /// A birthplace and a heading, in the object's own space.
-Ray ParticleSystem::Launch() const {
-    const Vec3 heading(Direction(direction + Drawn({-spread / 2, spread / 2})), 0);
+Ray ParticleSystem::Launch(FloatRange sector) const {
+    const Vec3 heading(Direction(direction + spread * (Drawn(sector) - 0.5f)), 0);
     switch (shape) {
         case Shape::Point: break;
         case Shape::Circle: return {heading * radius * std::sqrt(Drawn({0, 1})), heading};
@@ -97,14 +102,14 @@ Ray ParticleSystem::Launch() const {
     return {Vec3(0), heading};
 }
 
-void ParticleSystem::Spawn(float age, Vec3 worldOffset) {
+void ParticleSystem::Spawn(float age, Vec3 worldOffset, FloatRange sector) {
     if (ParticleCount() >= maxParticles || age >= lifetime.max) return;
     Particle particle;
     particle.age = age;
     particle.lifetime = Drawn(lifetime);
     if (age >= particle.lifetime) return;
 
-    const Ray launch = Launch();
+    const Ray launch = Launch(sector);
     particle.position = launch.origin;
     particle.velocity = launch.direction * Drawn(speed);
     particle.acceleration = -Normalized(launch.origin) * attraction;

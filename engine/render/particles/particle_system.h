@@ -100,8 +100,10 @@ private:
     void EmitDue(float seconds);
     void EmitBursts(double from, double to);
     void EmitSteadily(float seconds, float since, Vec3 travel);
-    void Spawn(float age, Vec3 worldOffset = Vec3(0));
-    Ray Launch() const;
+    void SpawnTogether(int count, float age);
+    /// `sector` is the part of the spread, from 0 to 1, that the particle may head into.
+    void Spawn(float age, Vec3 worldOffset, FloatRange sector);
+    Ray Launch(FloatRange sector) const;
     void Finish();
     /// One figure for a scale that may be uneven or mirrored.
     static float ScaleOf(const Mat4& toWorld);
