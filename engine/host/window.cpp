@@ -34,6 +34,7 @@ Window::Window(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
+    SDL_EnableScreenSaver();  // The screen sleeps when the system says so, not when the game does.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsBlindDriver(SDL_GetCurrentVideoDriver())) {
         SDL_SetError("neither X11 nor Wayland answers");
         Fail("Cannot reach a display");

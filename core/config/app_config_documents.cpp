@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include "core/config/app_config.h"
+#include "core/config/build_version.h"
+#include "core/crypto/encrypter.h"
+#include "core/helpers/json_values.h"
+#include "core/helpers/string_stream_format.h"
+#include "engine/host/application.h"
+#include "engine/host/files.h"
+#include "engine/host/log.h"
+#include "engine/host/preferences.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/resources.h"
+
+namespace glint {
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+/// A document of which each segment may have its own shipped copy, and a newer one in the data folder.
+struct Document {
+    const char* name;
+    /// The stored preference that vouches for the cached copy.
+    const char* hashKey;
+
+    std::string CachePath(Segment segment) const {
+        return fmt::format("{}/{}Updated_{}.dat_{}", Application::DataFolder(), name, BuildVersion::Version,
+                           EnumName(segment));
+    }
+
+    std::optional<std::string> ReadCache(Segment segment) const {
+        auto text = StringStreamFormat::Decode(Files::Read(CachePath(segment)).value_or(""));
+        if (text && Encrypter::CalculateMD5Hash(*text) != Preferences::GetString(hashKey, "")) text.reset();
+        return text;
+    }
+
+    bool WriteCache(Segment segment, const std::string& json) const {
+        if (!JsonValues::Parse(json).is_object()) return false;
+        if (!Files::Replace(CachePath(segment), StringStreamFormat::Encode(json))) {
+            Log::Info("Failed to serialize. Reason: could not write " + CachePath(segment));
+            return false;
+        }
+        Preferences::SetString(hashKey, Encrypter::CalculateMD5Hash(json));
+        return true;
+    }
+
+    std::optional<std::string> ShippedFor(Segment segment) const {
+        return Resources::Text(fmt::format("{}_{}", name, EnumName(segment)));
+    }
+    std::string ShippedDefault() const { return Resources::Text(name).value_or(""); }
+};
+
+constexpr Document CONFIG{"Config", "configHash"};
+constexpr Document LEVELS{"LevelsData", "levelsHash"};
+
+std::string TranslationsCachePath() {
+    return fmt::format("{}/TranslationsUpdated_{}.csv", Application::DataFolder(), BuildVersion::Version);
+}
+
+}  // namespace
+
+std::string AppConfig::LoadConfigText() const {
+    Log::Info("<color=orange>Using cached Config</color>");
+    if (const auto cached = CONFIG.ReadCache(SegmentChosen)) return *cached;
+    if (const auto shipped = CONFIG.ShippedFor(SegmentChosen)) return *shipped;
+    Log::Info("<color=orange>Using Local DEFAULT Config</color>");
+    return CONFIG.ShippedDefault();
+}
+
+Json AppConfig::LoadLevels() const {
+    if (!Files::Exists(LEVELS.CachePath(SegmentChosen))) Log::Warning("[AppConfig] Levels file does not exit");
+    Json levels = JsonValues::Parse(LEVELS.ReadCache(SegmentChosen).value_or(""));
+    if (levels.is_object()) return levels;
+    const auto shipped = LEVELS.ShippedFor(SegmentChosen);
+    levels = JsonValues::Parse(shipped ? *shipped : LEVELS.ShippedDefault());
+    return levels.is_object() ? levels : Json();
+}
+
+std::optional<std::string> AppConfig::LoadTranslations() const {
+    auto text = Files::Read(TranslationsCachePath());
+    if (!text) text = Resources::Text("translations");
+    if (text && text->starts_with(BYTE_ORDER_MARK)) text->erase(0, BYTE_ORDER_MARK.size());
+    return text;
+}
+
+bool AppConfig::SaveConfig(const std::string& json) const { return CONFIG.WriteCache(SegmentChosen, json); }
+bool AppConfig::SaveLevels(const std::string& json) const { return LEVELS.WriteCache(SegmentChosen, json); }
+
+bool AppConfig::SaveLocalization(const std::string& csv) const {
+    return Files::Replace(TranslationsCachePath(), std::string(BYTE_ORDER_MARK) + csv);
+}
+
+}  // namespace glint

@@ -1,0 +1,22 @@
+#include "core/config/service_settings.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/world.h"
+
+namespace glint {
+
+const ServiceSettings& ServiceSettings::Instance() {
+    auto& settings = World::Service<std::optional<ServiceSettings>>();
+    if (!settings) {
+        const Data file = Data::Load("ServiceSettings.json");
+        settings = {.contentDeliveryUrl = file["contentDeliveryUrl"].Text(),
+                    .RequestMD5Key = file["RequestMD5Key"].Text(),
+                    .RSARequestModulus = file["RSARequestModulus"].Text(),
+                    .RSARequestExponent = file["RSARequestExponent"].Text(),
+                    .privateKey = file["privateKey"].Text(),
+                    .keys = Read<std::vector<std::string>>(file["keys"])};
+    }
+    return *settings;
+}
+
+}  // namespace glint

@@ -1,0 +1,25 @@
+/// Values that differ between deployments and so stay out of the code: the text asset "ServiceSettings".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace glint {
+
+struct ServiceSettings {
+    /// The base of the remote addresses.
+    std::string contentDeliveryUrl;
+    /// The salt of the cache files' integrity hash.
+    std::string RequestMD5Key;
+    /// The public key of `Encrypter::EncryptRSA`, as big-endian hexadecimal digits.
+    std::string RSARequestModulus;
+    std::string RSARequestExponent;
+    /// Mixed into the check values of `EncryptedPlayerPrefs`.
+    std::string privateKey;
+    std::vector<std::string> keys;
+
+    /// Read once per run.
+    static const ServiceSettings& Instance();
+};
+
+}  // namespace glint

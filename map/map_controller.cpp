@@ -1,0 +1,33 @@
+#include "map/map_controller.h"
+
+#include "core/config/app_config.h"
+#include "core/player/save_manager.h"
+
+namespace glint {
+namespace {
+
+struct MapMemory {
+    bool comingFromLevelZero = false;
+    std::optional<Roadblock> nextRoadblock;
+};
+
+}  // namespace
+
+bool& MapController::comingFromLevelZero() { return World::Service<MapMemory>().comingFromLevelZero; }
+
+void MapController::RefreshRoadblockInfo() {
+    const VelmoraUser& user = SaveManager::User();
+    auto& next = World::Service<MapMemory>().nextRoadblock;
+    next.reset();
+    for (const auto& [id, roadblock] : AppConfig::Instance()->Roadblocks) {
+        if (roadblock.level <= user.MaxLevel() || user.GetIntProgressPref("roadblock_unlocked_" + id) != 0) continue;
+        if (!next || roadblock.level < next->level) next = roadblock;
+    }
+}
+
+bool MapController::IsUserInRoadblock() {
+    const auto& next = World::Service<MapMemory>().nextRoadblock;
+    return next && next->level == SaveManager::User().MaxLevel() + 1;
+}
+
+}  // namespace glint
