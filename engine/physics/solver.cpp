@@ -10,9 +10,10 @@
 namespace glint {
 namespace {
 
-/// Welded groups hang many bodies on one hub, and need more passes than Box2D's usual 8 and 3 to stay stiff.
-constexpr int VELOCITY_PASSES = 16;
-constexpr int POSITION_PASSES = 6;
+constexpr int VELOCITY_PASSES = 8;
+constexpr int POSITION_PASSES = 3;
+/// A welded group hangs many bodies on one light hub, and wobbles when struck unless it gets this many times more.
+constexpr int JOINT_EFFORT = 10;
 
 int Depth(const SceneObject& object) { return object.Parent() ? Depth(*object.Parent()) + 1 : 0; }
 
@@ -149,7 +150,8 @@ void Solver::Step(float seconds, Vec2 gravity) {
         if (hold) hold->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&hold);
     }
     _world.SetGravity(ToSolver(gravity));
-    _world.Step(seconds, VELOCITY_PASSES, POSITION_PASSES);
+    const int effort = _joints.empty() ? 1 : JOINT_EFFORT;
+    _world.Step(seconds, VELOCITY_PASSES * effort, POSITION_PASSES * effort);
     WriteBack();
 }
 

@@ -10,13 +10,13 @@
 namespace glint {
 namespace {
 
-class Witness final : public Component, public PressListener {
+class Onlooker final : public Component, public PressListener {
 public:
     std::string gestures, presses;
     Vec2 dragged;
 
     void OnCreate() override {
-        Gestures::Get().anyGesture.Connect(this, &Witness::OnGesture);
+        Gestures::Get().anyGesture.Connect(this, &Onlooker::OnGesture);
         Gestures::Get().fingerDown.Connect(this, [this](const FingerEvent&) { gestures += "down "; });
         Gestures::Get().fingerUp.Connect(this, [this](const FingerEvent&) { gestures += "up "; });
     }
@@ -28,7 +28,7 @@ public:
     void OnPress() override { presses += "press "; }
     void OnReleaseOver() override { presses += "over "; }
 };
-GLINT_COMPONENT(Witness);
+GLINT_COMPONENT(Onlooker);
 
 class InputTest : public EngineTest {
 protected:
@@ -82,15 +82,15 @@ TEST_F(InputTest, StrokesBecomeGestures) {
         {0, {-300, 20}, "down Drag( Drag Swipe up "},
     };
     for (const auto& [hold, travel, heard] : cases) {
-        const Ref<Witness> witness = SceneObject::Create("Witness")->Add<Witness>();
+        const Ref<Onlooker> onlooker = SceneObject::Create("Onlooker")->Add<Onlooker>();
         Stroke({500, 300}, hold, Vec2(500, 300) + travel);
-        EXPECT_EQ(witness->gestures, heard);
-        EXPECT_EQ(witness->dragged, glm::length(travel) > Gestures::DragThreshold() ? travel : Vec2(0));
+        EXPECT_EQ(onlooker->gestures, heard);
+        EXPECT_EQ(onlooker->dragged, glm::length(travel) > Gestures::DragThreshold() ? travel : Vec2(0));
     }
 }
 
 TEST_F(InputTest, NeitherAPinchNorALostFocusEndsInATap) {
-    const Ref<Witness> witness = SceneObject::Create("Witness")->Add<Witness>();
+    const Ref<Onlooker> onlooker = SceneObject::Create("Onlooker")->Add<Onlooker>();
     InputFeed::Press({100, 100}, 1);
     RunFrames();
     InputFeed::Press({200, 100}, 2);
@@ -103,20 +103,20 @@ TEST_F(InputTest, NeitherAPinchNorALostFocusEndsInATap) {
     InputFeed::Press({5, 5});
     InputFeed::CancelAll();
     RunFrames(3);
-    EXPECT_EQ(witness->gestures, "down down Pinch( Pinch up up down up ");
+    EXPECT_EQ(onlooker->gestures, "down down Pinch( Pinch up up down up ");
 }
 
 TEST_F(InputTest, RaysFindEveryVolumeAndPressesTheNearestListener) {
     const auto camera =
         Build(R"({"name": "Camera", "components": {"Camera": {"orthographic": false}}})")->Get<Camera>();
     const auto far = Build(R"({"name": "Far", "position": [0, 0, 20], "scale": 4,
-                               "components": {"PickSphere": {}, "Witness": {}}})");
+                               "components": {"PickSphere": {}, "Onlooker": {}}})");
     const auto near = Build(R"({"name": "Near", "position": [0, 0, 10], "rotation": [0, 90, 0],
-                                "components": {"PickBox": {"size": [4, 1, 1]}, "Witness": {}}})");
+                                "components": {"PickBox": {"size": [4, 1, 1]}, "Onlooker": {}}})");
     const auto flat = Build(R"({"name": "Flat", "position": [3, 0, 9],
-                                "components": {"CircleCollider": {}, "Witness": {}}})");
+                                "components": {"CircleCollider": {}, "Onlooker": {}}})");
     Build(R"({"name": "Mute", "position": [0, 0, 5], "components": {"BoxCollider": {}}})");
-    Build(R"({"name": "Shrunk", "position": [0, 0, 3], "scale": 0, "components": {"PickBox": {}, "Witness": {}}})");
+    Build(R"({"name": "Shrunk", "position": [0, 0, 3], "scale": 0, "components": {"PickBox": {}, "Onlooker": {}}})");
 
     const std::vector<PickHit> hits = Picking::RaycastAll({{0, 0, 0}, {0, 0, 1}});
     ASSERT_EQ(hits.size(), 3u);
@@ -127,9 +127,9 @@ TEST_F(InputTest, RaysFindEveryVolumeAndPressesTheNearestListener) {
     const Vec2 onNear(camera->WorldToScreen(near->Position())), onFlat(camera->WorldToScreen(flat->Position()));
     Stroke(onNear, 0, onNear);
     Stroke(onFlat, 0, onNear);
-    EXPECT_EQ(near->Get<Witness>()->presses, "press over ");
-    EXPECT_EQ(flat->Get<Witness>()->presses, "press ");
-    EXPECT_EQ(far->Get<Witness>()->presses, "");
+    EXPECT_EQ(near->Get<Onlooker>()->presses, "press over ");
+    EXPECT_EQ(flat->Get<Onlooker>()->presses, "press ");
+    EXPECT_EQ(far->Get<Onlooker>()->presses, "");
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ void FiveHundredCircleCasts(benchmark::State& state) {
 }
 BENCHMARK(FiveHundredCircleCasts)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-void PhysicsStepWithTenBalls(benchmark::State& state) {
-    const Field field(state.range(0));
-    std::vector<Ref<SceneObject>> balls(10);
+void PhysicsStepWithBalls(benchmark::State& state) {
+    const Field field(300);
+    std::vector<Ref<SceneObject>> balls(state.range(0));
     for (Ref<SceneObject>& ball : balls) {
         ball = field.Scatter();
         ball->Add<Body>()->bullet = true;
@@ -69,7 +69,7 @@ void PhysicsStepWithTenBalls(benchmark::State& state) {
         Physics::Step(0.023f);
     }
 }
-BENCHMARK(PhysicsStepWithTenBalls)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepWithBalls)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace glint
