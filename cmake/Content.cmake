@@ -19,3 +19,13 @@ add_custom_target(pictures ALL
         ${PROJECT_SOURCE_DIR}/data/art ${PROJECT_BINARY_DIR}/baked/pictures ${PROJECT_BINARY_DIR}/bake-cache
     COMMENT "Baking pictures"
     VERBATIM)
+
+# The fonts are the system's packages, linked in among the baked assets.
+function(glint_font name file)
+    find_file(FONT_${name} ${file} PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/comfortaa truetype/wqy REQUIRED)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/baked/fonts)
+    file(CREATE_LINK ${FONT_${name}} ${PROJECT_BINARY_DIR}/baked/fonts/${file} SYMBOLIC COPY_ON_ERROR)
+endfunction()
+glint_font(MAIN Comfortaa-Bold.ttf)
+glint_font(FALLBACK wqy-microhei.ttc)

@@ -10,6 +10,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/input_dispatcher.h"
 
 namespace glint {
 
@@ -33,7 +35,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
     stage.RunStarts();
 
     InputFeed::BeginFrame(Time::RealDelta());
-    // (the interface's dispatcher)
+    InputDispatcher::DispatchFrame();
     Gestures::Get().Recognize();
     Picking::DispatchPresses();
 
@@ -56,7 +58,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
     // What was destroyed during this frame is not drawn once more.
     stage.Sweep();
 
-    // (layout)
+    Canvas::LayOutAll();
 
     if (draw) draw();
     scheduler.Resume(Wait::Phase::EndOfFrame);

@@ -1,0 +1,154 @@
+#include "engine/render/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "engine/render/text/line_breaks.h"
+#include "engine/render/text/unicode.h"
+
+namespace glint {
+namespace {
+
+// In ems. The baseline is placed so that capitals and digits look centred in their line.
+constexpr float LINE_HEIGHT = 1.2f;
+constexpr float BASELINE_DEPTH = 0.97f;
+constexpr float BOLD_TRACKING = 0.03f;
+/// Lets text fit a box that was measured from it, whatever the rounding.
+constexpr float TOLERANCE = 0.01f;
+
+/// A glyph with what wrapping needs to know of it.
+struct Sort {
+    font::ShapedGlyph shaped;
+    CharacterStyle style;
+    bool space, newline, mayStartLine;
+
+    float Advance() const { return (shaped.advance + (style.bold ? BOLD_TRACKING : 0)) * style.scale; }
+};
+
+struct Line {
+    std::span<const Sort> sorts;
+    float width = 0;  ///< In ems, without trailing space.
+    float scale = 1;  ///< Of its largest glyph.
+    bool splitsWord = false;
+};
+
+/// The lines that a text breaks into at one size.
+struct Block {
+    std::vector<Line> lines;
+    Vec2 extent{0, 0};
+
+    bool Fits(Vec2 box) const {
+        return extent.x <= box.x + TOLERANCE && extent.y <= box.y + TOLERANCE &&
+               std::ranges::none_of(lines, &Line::splitsWord);
+    }
+};
+
+StyledText Unstyled(std::string_view text) {
+    StyledText plain{DecodeUtf8(text), {}};
+    plain.styles.resize(plain.characters.size());
+    return plain;
+}
+
+std::vector<Sort> Compose(std::string_view source, const TextFormat& format) {
+    StyledText text = format.richText ? ParseMarkup(source, format.size) : Unstyled(source);
+    std::ranges::replace(text.characters, U'\t', U' ');
+    for (CharacterStyle& style : text.styles) style.bold |= format.bold;
+    std::vector<Sort> sorts;
+    for (const font::ShapedGlyph& shaped : font::Shape(text.characters)) {
+        const char32_t character = text.characters[shaped.character];
+        if (character == U'\r') continue;
+        sorts.push_back({shaped, text.styles[shaped.character], IsBreakingSpace(character), character == U'\n',
+                         MayBreakBefore(text.characters, shaped.character)});
+    }
+    return sorts;
+}
+
+Line MeasureLine(std::span<const Sort> sorts, bool splitsWord) {
+    Line line{sorts, 0, sorts.empty() ? 1.f : 0.f, splitsWord};
+    float pen = 0;
+    for (const Sort& sort : sorts) {
+        line.scale = std::max(line.scale, sort.style.scale);
+        if (sort.newline) break;
+        pen += sort.Advance();
+        if (!sort.space) line.width = pen;
+    }
+    return line;
+}
+
+/// As much of the text's start as goes on one line; always at least one glyph.
+Line FirstLine(std::span<const Sort> sorts, float widthInEms) {
+    float pen = 0;
+    std::size_t lastBreak = 0;
+    for (std::size_t i = 0; i < sorts.size(); ++i) {
+        if (sorts[i].newline) return MeasureLine(sorts.first(i + 1), false);
+        if (sorts[i].mayStartLine) lastBreak = i;
+        pen += sorts[i].Advance();
+        if (pen > widthInEms && i > 0 && !sorts[i].space) {
+            return MeasureLine(sorts.first(lastBreak > 0 ? lastBreak : i), lastBreak == 0);
+        }
+    }
+    return MeasureLine(sorts, false);
+}
+
+Block BreakLines(std::span<const Sort> sorts, const TextFormat& format, float size, float width) {
+    const float widthInEms = format.wrap ? (width + TOLERANCE) / size : std::numeric_limits<float>::infinity();
+    Block block;
+    while (!sorts.empty()) {
+        const Line& line = block.lines.emplace_back(FirstLine(sorts, widthInEms));
+        sorts = sorts.subspan(line.sorts.size());
+        block.extent.x = std::max(block.extent.x, line.width * size);
+        block.extent.y += LINE_HEIGHT * line.scale * size * (sorts.empty() ? 1 : format.lineSpacing);
+    }
+    return block;
+}
+
+float BestSize(std::span<const Sort> sorts, const TextFormat& format, Vec2 box) {
+    const auto fitsAt = [&](float size) { return BreakLines(sorts, format, size, box.x).Fits(box); };
+    if (!format.bestFit || format.size <= format.minSize || fitsAt(format.size)) return format.size;
+    float fitting = std::max(std::ceil(format.minSize), 1.f), tooLarge = std::ceil(format.size);
+    while (tooLarge - fitting > 1) {
+        const float middle = std::floor((fitting + tooLarge) / 2);
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    return std::min(fitting, format.size);
+}
+
+void PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) {
+    for (const Sort& sort : line.sorts) {
+        const float size = layout.size * sort.style.scale;
+        if (!sort.space && !sort.newline) {
+            const Vec2 offset(sort.shaped.offsetX, sort.shaped.offsetY);
+            layout.glyphs.push_back({sort.shaped.glyph, pen + offset * size, size, sort.style});
+        }
+        pen.x += sort.Advance() * layout.size;
+    }
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
+    TextLayout layout;
+    if (text.empty() || format.size <= 0) return layout;
+    const std::vector<Sort> sorts = Compose(text, format);
+    layout.size = BestSize(sorts, format, box);
+    const Block block = BreakLines(sorts, format, layout.size, box.x);
+    layout.extent = block.extent;
+    layout.lineCount = static_cast<int>(block.lines.size());
+    layout.fits = block.Fits(box);
+
+    float top = (box.y - block.extent.y) * format.align.y + block.extent.y;
+    for (const Line& line : block.lines) {
+        const float em = line.scale * layout.size;
+        PlaceLine(line, {(box.x - line.width * layout.size) * format.align.x, top - BASELINE_DEPTH * em}, layout);
+        top -= LINE_HEIGHT * em * format.lineSpacing;
+    }
+    return layout;
+}
+
+Vec2 MeasureText(std::string_view text, const TextFormat& format, float width) {
+    return BreakLines(Compose(text, format), format, format.size, width).extent;
+}
+
+}  // namespace glint

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/text/distance_field.h"
+#include "engine/render/text/line_breaks.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/render/text/unicode.h"
+#include "tests/support/engine_test.h"
+
+namespace glint {
+namespace {
+
+using TextTest = EngineTest;
+
+TEST_F(TextTest, ChangesCaseInEveryScriptAndSurvivesBadBytes) {
+    EXPECT_EQ(ToUpperCase("señor, ёжик 雪 ∞ 😀"), "SEÑOR, ЁЖИК 雪 ∞ 😀");
+    EXPECT_EQ(ToLowerCase("ÉTÉ ЗИМА I"), "été зима i");
+    EXPECT_EQ(DecodeUtf8("a\xE2\x88z\xC0\xAF\xF0"), U"a\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST_F(TextTest, FallsBackForWhatTheMainFaceLacks) {
+    for (char32_t character : std::u32string_view(U"Ağж雪の한∞")) EXPECT_TRUE(font::HasGlyph(character));
+    EXPECT_FALSE(font::HasGlyph(U'\U00013000'));
+    const auto glyphs = font::Shape(U"A雪");
+    EXPECT_EQ(glyphs.at(0).glyph.face, font::Face::Main);
+    EXPECT_EQ(glyphs.at(1).glyph.face, font::Face::Fallback);
+}
+
+TEST_F(TextTest, DistanceFieldRisesSteadilyFromNothingToTheStem) {
+    const font::Bitmap field = MakeDistanceField(font::Shape(U"I").at(0).glyph);
+    const auto row = field.coverage.begin() + field.height / 2 * field.width;
+    EXPECT_LT(row[0], 8);
+    EXPECT_GT(row[field.width / 2], 140);
+    EXPECT_NEAR(row[8] - row[2], 6 * 127.5f / (FIELD_REACH * FIELD_TEXELS_PER_EM), 2);
+}
+
+TEST_F(TextTest, MarkupNestsAndLeavesOtherBracketsAlone) {
+    const StyledText text =
+        ParseMarkup("a<color=#ff000080>b<size=20><color=blue><b>c</b></color></size>d</color>e", 40);
+    ASSERT_EQ(text.characters, U"abcde");
+    EXPECT_FALSE(text.styles[0].color || text.styles[4].color || text.styles[3].bold);
+    EXPECT_NEAR(text.styles[3].color->a, 0.5f, 0.01f);
+    EXPECT_TRUE(text.styles[2].color->b == 1 && text.styles[2].bold && text.styles[2].scale == 0.5f);
+    for (const char* literal : {"1 < 2 > 0", "<3", "<color=#12>x", "<size=-1>", "<size=>", "<>"}) {
+        EXPECT_EQ(StripMarkup(literal), literal);
+    }
+}
+
+TEST_F(TextTest, BreaksWhereReadersExpect) {
+    for (const char* marked :
+         {"one |two-|fold |-5", "Prêt ? |« Oui »", "雪|だ、|「やっ|た！」|OK", "눈이 |온다", "1\u00A0000"}) {
+        std::u32string text = DecodeUtf8(marked), found;
+        std::erase(text, U'|');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            found += (MayBreakBefore(text, i) ? U"|" : U"") + text.substr(i, 1);
+        EXPECT_EQ(EncodeUtf8(found), marked);
+    }
+}
+
+TEST_F(TextTest, BestFitFindsTheLargestSizeThatFits) {
+    for (const char* text :
+         {"Light every lantern on the moor", "Достопримечательность", "点亮荒原上的每一盏灯笼，然后回家"}) {
+        const Vec2 box(220, 90);
+        const TextLayout fitted = LayOutText(text, {.size = 60}, box);
+        EXPECT_TRUE(fitted.fits) << text;
+        EXPECT_FALSE(LayOutText(text, {.size = fitted.size + 1, .bestFit = false}, box).fits) << text;
+    }
+    EXPECT_EQ(LayOutText("Ok", {.size = 30}, {200, 90}).size, 30);
+    EXPECT_EQ(LayOutText("Far too long", {.minSize = 12}, {0, 0}).size, 12);
+}
+
+TEST_F(TextTest, AlignsWithoutTrailingSpaceAndFitsItsOwnMeasure) {
+    const TextFormat right{.align = {1, 1}};
+    const TextLayout layout = LayOutText("I   \n\nI", right, {300, 300});
+    ASSERT_EQ(layout.lineCount, 3);
+    EXPECT_FLOAT_EQ(layout.glyphs.at(0).pen.x, layout.glyphs.at(1).pen.x);
+    EXPECT_GT(layout.glyphs[0].pen.x, 280);
+    EXPECT_GT(layout.glyphs[0].pen.y, 260);
+
+    const char* text = "Text that <size=150%>wraps</size> a few times";
+    EXPECT_EQ(LayOutText(text, right, MeasureText(text, right, 200)).size, right.size);
+}
+
+}  // namespace
+}  // namespace glint
