@@ -1,0 +1,5 @@
+// A card that stands on flat ground.
+#pragma vertex "vertex/land_flat.vert"
+#include "include/land.glsl"
+
+void main() { result = Hazy(Tinted()); }

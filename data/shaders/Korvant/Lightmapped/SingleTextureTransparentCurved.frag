@@ -1,0 +1,5 @@
+// A card that rises over the horizon.
+#pragma vertex "vertex/land_curved.vert"
+#include "include/land.glsl"
+
+void main() { result = Hazy(Tinted()); }

@@ -1,0 +1,7 @@
+// Glinting snow that bends to the horizon.
+#pragma blend opaque
+#pragma depth write
+#pragma vertex "vertex/ground_curved.vert"
+#include "include/land.glsl"
+
+void main() { result = Hazy(Glinting(Tinted())); }

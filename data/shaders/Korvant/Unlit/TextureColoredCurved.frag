@@ -1,0 +1,7 @@
+// A solid that bends to the horizon, untouched by light or haze.
+#pragma blend opaque
+#pragma depth write
+#pragma vertex "vertex/ground_curved.vert"
+#include "include/tinted.glsl"
+
+void main() { result = Tinted(); }

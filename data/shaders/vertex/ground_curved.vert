@@ -1,0 +1,3 @@
+#define CURVED
+#define SOLID
+#include "vertex/land.glsl"

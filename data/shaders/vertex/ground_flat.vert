@@ -1,0 +1,2 @@
+#define SOLID
+#include "vertex/land.glsl"

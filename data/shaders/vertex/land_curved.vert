@@ -1,0 +1,2 @@
+#define CURVED
+#include "vertex/land.glsl"

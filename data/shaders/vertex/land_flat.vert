@@ -1,0 +1,1 @@
+#include "vertex/land.glsl"

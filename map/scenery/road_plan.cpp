@@ -1,0 +1,101 @@
+#include "map/scenery/road_plan.h"
+
+#include "engine/scene/data.h"
+
+namespace glint {
+namespace {
+
+constexpr int SAMPLES_PER_SECTION = 24;
+
+Vec2 PointOf(const Route::Section& section, float t) {
+    const float u = 1 - t;
+    return u * u * u * section[0] + 3 * u * u * t * section[1] + 3 * u * t * t * section[2] + t * t * t * section[3];
+}
+
+Vec2 ReadPoint(const Data& data) { return {data[0].Float(), data[1].Float()}; }
+
+Route ReadRoute(const Data& through, std::vector<Vec2> points = {}) {
+    for (const Data& point : through.Items()) points.push_back(ReadPoint(point));
+    if (points.size() < 2) through.Fail("a route needs two points");
+    return Route(points);
+}
+
+std::vector<float> EvenlySpaced(int count, float first, float spacing) {
+    std::vector<float> distances;
+    for (int i = 0; i < count; ++i) distances.push_back(first + spacing * float(i));
+    return distances;
+}
+
+RoadPlan::SideBranch ReadBranch(const Data& data, const RoadPlan::Way& main) {
+    data.AllowOnly({"leaves", "levels", "through", "chest", "meadow"});
+    RoadPlan::SideBranch side;
+    side.branch = data["leaves"].Int();
+    if (side.branch < 1 || side.branch > std::ssize(main.nodeDistances)) data["leaves"].Fail("no such level");
+    side.route = ReadRoute(data["through"], {main.route.PointAt(main.nodeDistances[side.branch - 1])});
+
+    const int levels = data["levels"].Int();
+    const float spacing = side.route.Length() / float(levels);
+    side.nodeDistances = EvenlySpaced(levels, spacing, spacing);
+    side.chest = ReadPoint(data["chest"]);
+    const Data meadow = data["meadow"];
+    side.meadow = {ReadPoint(meadow), {meadow[2].Float(), meadow[3].Float()}};
+    return side;
+}
+
+}  // namespace
+
+Route::Route(const std::vector<Vec2>& through) : _samples{{through.front(), 0}} {
+    const std::size_t last = through.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) {
+        const Vec2 before = through[i > 0 ? i - 1 : 0], from = through[i];
+        const Vec2 to = through[i + 1], after = through[std::min(i + 2, last)];
+        _sections.push_back({from, from + (to - before) / 6.f, to - (after - from) / 6.f, to});
+        for (int step = 1; step <= SAMPLES_PER_SECTION; ++step) {
+            const Vec2 point = PointOf(_sections.back(), float(step) / SAMPLES_PER_SECTION);
+            _samples.push_back({point, Length() + glm::distance(_samples.back().point, point)});
+        }
+    }
+}
+
+Vec2 Route::PointAt(float distance) const {
+    const auto to = std::ranges::lower_bound(_samples.begin() + 1, _samples.end() - 1, distance, {}, &Sample::distance);
+    const auto from = to - 1;
+    return Lerp(from->point, to->point, InverseLerp(from->distance, to->distance, distance));
+}
+
+Vec2 Route::RightAt(float distance) const {
+    const Vec2 ahead = Normalized(PointAt(distance + 1) - PointAt(distance - 1));
+    return {ahead.y, -ahead.x};
+}
+
+float Route::DistanceTo(Vec2 point) const {
+    float least = INFINITY;
+    for (const Sample& sample : _samples) {
+        const Vec2 offset = sample.point - point;
+        least = std::min(least, offset.x * offset.x + offset.y * offset.y);
+    }
+    return std::sqrt(least);
+}
+
+std::shared_ptr<RoadPlan> RoadPlan::Load(const std::string& name) {
+    const std::optional<Data> file = Data::TryLoad(name + ".json");
+    if (!file) return nullptr;
+    const Data& data = *file;
+    data.AllowOnly({"levels", "firstNode", "nodeSpacing", "through", "branches"});
+
+    auto plan = std::make_shared<RoadPlan>();
+    plan->main.route = ReadRoute(data["through"]);
+    plan->main.nodeDistances =
+        EvenlySpaced(data["levels"].Int(), data["firstNode"].Float(), data["nodeSpacing"].Float());
+    for (const Data& branch : data["branches"].Items()) plan->branches.push_back(ReadBranch(branch, plan->main));
+    return plan;
+}
+
+float RoadPlan::Clearance(Vec2 point) const {
+    float least = main.route.DistanceTo(point);
+    for (const SideBranch& side : branches)
+        least = std::min({least, side.route.DistanceTo(point), glm::distance(side.chest, point)});
+    return least;
+}
+
+}  // namespace glint

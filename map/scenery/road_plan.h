@@ -1,0 +1,77 @@
+/// Where the road, its levels and its side branches lie. The nodes, the trails and the scenery all follow this plan.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace glint {
+
+/// Points of the plan are (x, z) on the ground.
+inline Vec3 OnGround(Vec2 point) { return {point.x, 0, point.y}; }
+
+/// A smooth way through a list of points.
+class Route {
+public:
+    using Section = std::array<Vec2, 4>;
+
+    Route() = default;
+    /// Needs two points or more.
+    explicit Route(const std::vector<Vec2>& through);
+
+    /// The way as a chain of cubic Bezier sections.
+    const std::vector<Section>& Sections() const { return _sections; }
+    float Length() const { return _samples.back().distance; }
+    /// Clamped to the two ends.
+    Vec2 PointAt(float distance) const;
+    /// The unit vector to a traveller's right.
+    Vec2 RightAt(float distance) const;
+    /// How far a point is from the way, to within half a unit.
+    float DistanceTo(Vec2 point) const;
+
+private:
+    struct Sample {
+        Vec2 point;
+        float distance;
+    };
+
+    std::vector<Section> _sections;
+    std::vector<Sample> _samples;
+};
+
+/// The ellipse of summer around a side branch.
+struct Meadow {
+    Vec2 centre, radii;
+
+    /// 0 at the centre, 1 on the rim.
+    float Reach(Vec2 point) const { return glm::length((point - centre) / radii); }
+};
+
+struct RoadPlan {
+    struct Way {
+        /// The main level that it leaves from; 0 for the main road.
+        int branch = 0;
+        Route route;
+        /// How far along the route each level stands, the first level first.
+        std::vector<float> nodeDistances;
+    };
+
+    struct SideBranch : Way {
+        Vec2 chest;
+        Meadow meadow;
+    };
+
+    Way main;
+    std::vector<SideBranch> branches;
+
+    /// The loader behind `Resources::Load<RoadPlan>`: reads data/<name>.json.
+    static std::shared_ptr<RoadPlan> Load(const std::string& name);
+
+    /// How far a point is from the nearest way or chest.
+    float Clearance(Vec2 point) const;
+};
+
+}  // namespace glint
