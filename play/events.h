@@ -1,0 +1,37 @@
+/// The bus events of a level in play.
+#pragma once
+
+#include <string>
+
+#include "core/bus/event.h"
+#include "engine/math/math.h"
+#include "engine/scene/ref.h"
+
+namespace glint {
+
+struct LevelData;
+enum class SpecialShot;
+
+namespace events {
+
+inline constexpr Event<> GameControllerStart{"GameControllerStart"};
+/// With the name of the level's scene, before it loads and before there is a game mode.
+inline constexpr Event<const LevelData*, std::string> LevelToLoad{"LevelToLoad"};
+/// The loading panel has left, so the board may appear.
+inline constexpr Event<> GenerateLevel{"GenerateLevel"};
+
+inline constexpr Event<> ScoreChanged{"ScoreChanged"};
+inline constexpr Event<Vec3, SpecialShot> ScoredSpecialShot{"ScoredSpecialShot"};
+
+inline constexpr Event<> ShowMoreBallsPopUp{"ShowMoreBallsPopUp"};
+/// Whether the player plays on, with how many balls, and the store item that brought them.
+inline constexpr Event<bool, int, std::string> CloseMoreBallsPopUp{"CloseMoreBallsPopUp"};
+
+inline constexpr Event<> FinalBounceEffectZoomIn{"FinalBounceEffectZoomIn"};
+inline constexpr Event<> FinalBounceEffectZoomOut{"FinalBounceEffectZoomOut"};
+/// The snowflakes are in place: time to fire the spare balls.
+inline constexpr Event<> GameWinSequenceFinished{"GameWinSequenceFinished"};
+inline constexpr Event<> FinalPartyEnded{"FinalPartyEnded"};
+
+}  // namespace events
+}  // namespace glint
