@@ -9,6 +9,9 @@
 
 namespace glint {
 
+/// Where simulated calendars start: 2026-01-05 12:00 UTC.
+inline constexpr double SIMULATED_CALENDAR_START = 1767614400;
+
 /// All that a run takes from outside, apart from input and the length of each frame.
 struct HostSettings {
     std::string dataFolder;

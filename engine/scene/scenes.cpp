@@ -23,11 +23,6 @@ std::map<std::string_view, Scenes::Expander>& Formats() {
 
 std::vector<std::string> BuildList() { return Read<std::vector<std::string>>(ProjectSettings()["scenes"]); }
 
-std::string NameAt(int buildIndex) {
-    const std::vector<std::string> names = BuildList();
-    return buildIndex >= 0 && buildIndex < std::ssize(names) ? names[buildIndex] : fmt::format("#{}", buildIndex);
-}
-
 std::optional<std::string> FileOf(const std::string& name) {
     for (const Data& folder : ProjectSettings()["sceneFolders"].Items()) {
         std::string file = folder.Text() + "/" + name + ".json";
@@ -64,6 +59,11 @@ bool Scenes::RegisterFormat(std::string_view format, Expander expand) {
 }
 const std::string& Scenes::ActiveName() { return World::Service<SceneState>().activeName; }
 const std::vector<Ref<SceneObject>>& Scenes::Roots() { return Stage::Get().Roots(); }
+
+std::string Scenes::NameAt(int buildIndex) {
+    const std::vector<std::string> names = BuildList();
+    return buildIndex >= 0 && buildIndex < std::ssize(names) ? names[buildIndex] : fmt::format("#{}", buildIndex);
+}
 
 int Scenes::ActiveIndex() {
     const std::vector<std::string> names = BuildList();

@@ -53,6 +53,7 @@ public:
     static SceneLoad Load(int buildIndex, SceneMode mode = SceneMode::Single);
     static bool CanLoad(const std::string& name);
     static bool CanLoad(int buildIndex);
+    static std::string NameAt(int buildIndex);
     /// The scene's file, expanded. Scenes are looked for in the "sceneFolders" of data/Project.json.
     static Data Read(const std::string& name);
     /// Files with `"format": format` go through `expand`. Returns true, to initialise a constant with.

@@ -46,7 +46,9 @@ std::string detail::TypeName(const std::type_info& type) {
 }
 
 bool detail::RegisterComponent(std::string_view name, const std::type_info& type, const TypeInfo& (*info)()) {
-    Components().byName[name] = info;
+    if (!Components().byName.emplace(name, info).second) {
+        throw std::logic_error("two components are called " + std::string(name));
+    }
     Components().byType[type] = info;
     return true;
 }

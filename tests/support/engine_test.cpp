@@ -4,12 +4,6 @@
 #include "engine/scene/time.h"
 
 namespace glint {
-namespace {
-
-/// 2026-01-05 12:00 UTC.
-constexpr double CALENDAR_START = 1767614400;
-
-}  // namespace
 
 EngineTest::EngineTest() {
     _subscription = Log::Listen([this](LogKind kind, std::string_view message, std::string_view) {
@@ -18,7 +12,7 @@ EngineTest::EngineTest() {
         if (IsFailure(kind) && std::ranges::none_of(_expectedErrors, matches)) ADD_FAILURE() << "logged: " << message;
     });
     settings.dataFolder = _folder.Path() + "/data";
-    settings.calendarStart = CALENDAR_START;
+    settings.calendarStart = SIMULATED_CALENDAR_START;
     Restart();
 }
 

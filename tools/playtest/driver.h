@@ -1,0 +1,55 @@
+/// Hands and eyes for a game that runs without a display, on a simulated clock.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/input/key.h"
+#include "engine/math/math.h"
+
+namespace glint {
+
+class Runtime;
+
+/// Input goes in as real touches and keys. Points are pixels from the picture's bottom left; times are real seconds.
+class Driver {
+public:
+    explicit Driver(Runtime& runtime);
+    ~Driver();
+
+    void Frame();
+    void Wait(float seconds);
+    /// False if the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    void Tap(Vec2 point) { Hold(point, 0); }
+    void Hold(Vec2 point, float seconds) { Drag(point, point, seconds); }
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void PressKey(Key key);
+
+    /// Plays one more frame and writes it as a PNG.
+    void Screenshot(const std::string& file);
+    /// Plays one more frame and draws it; gives the number of draw calls.
+    int DrawFrame();
+
+    /// The number of the last frame in which the bus carried this event; -1 if it never has.
+    int LastBroadcastFrame(std::string_view event) const;
+
+private:
+    struct Eyes;
+
+    void Frame(const std::function<void()>& draw);
+    Eyes& OpenEyes();
+
+    Runtime& _runtime;
+    std::unique_ptr<Eyes> _eyes;
+    /// Shared with the bus, which goes on reporting while the run ends.
+    std::shared_ptr<std::map<std::string, int, std::less<>>> _broadcasts;
+};
+
+/// The pixel at these fractions of the picture, measured from its top left.
+Vec2 PointAt(float x, float y);
+
+}  // namespace glint
