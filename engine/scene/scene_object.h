@@ -154,6 +154,8 @@ private:
 
     template <class T>
     static bool Is(const Entity* component) {
+        // Within one program a type has one `type_info`, and comparing addresses is far cheaper than a failing cast.
+        if constexpr (std::is_final_v<T>) return component && &typeid(*component) == &typeid(T);
         return dynamic_cast<const T*>(component) != nullptr;
     }
     template <class T, class Found>

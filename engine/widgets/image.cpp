@@ -20,7 +20,16 @@ struct Band {
 };
 using Bands = std::vector<Band>;
 
-Bands Slices(const Sprite& sprite, const Rect& area, int axis, float scale) {
+/// Corners keep their shape: they follow an axis that is not sliced, and shrink with a picture drawn below its size.
+float BorderScale(const Sprite& sprite, const Rect& area, float detailScale) {
+    const Vec2 stretch = area.Size() / sprite.size;
+    if (sprite.border.top + sprite.border.bottom == 0) return stretch.y * detailScale;
+    if (sprite.border.left + sprite.border.right == 0) return stretch.x * detailScale;
+    return std::min({detailScale, stretch.x, stretch.y});
+}
+
+Bands Slices(const Sprite& sprite, const Rect& area, int axis, float detailScale) {
+    float scale = BorderScale(sprite, area, detailScale);
     const Vec2 lowBorder(sprite.border.left, sprite.border.bottom), highBorder(sprite.border.right, sprite.border.top);
     const float from = area.min[axis], to = area.max[axis], low = lowBorder[axis], high = highBorder[axis];
     if (low + high > 0) scale = std::min(scale, (to - from) / (low + high));
