@@ -1,0 +1,40 @@
+/// The bus events of the board's elements. A ball among the arguments is none when a bomb or a melt did the deed.
+#pragma once
+
+#include "core/bus/event.h"
+
+namespace glint {
+
+class Ball;
+class Caretaker;
+class CollisionableObject;
+class Component;
+class DroppableObject;
+class MortalObject;
+class SceneObject;
+
+namespace events {
+
+inline constexpr Event<Ref<Caretaker>> SaveToMemento{"SaveToMemento"};
+inline constexpr Event<> UndoFinished{"UndoFinished"};
+
+inline constexpr Event<Ref<CollisionableObject>, Ref<Ball>> ObjectHit{"ObjectHit"};
+inline constexpr Event<Ref<MortalObject>> ObjectDestroyed{"ObjectDestroyed"};
+/// The component is an `IScoreObject`.
+inline constexpr Event<Ref<Component>, Ref<Ball>> Scored{"Scored"};
+
+/// The two "Entered" events repeat every frame while the ball is there.
+inline constexpr Event<Ref<CollisionableObject>, Ref<Ball>> SmallAreaEntered{"SmallAreaEntered"};
+inline constexpr Event<Ref<CollisionableObject>, Ref<Ball>> SmallAreaLeft{"SmallAreaLeft"};
+inline constexpr Event<Ref<CollisionableObject>, Ref<Ball>> BigAreaEntered{"BigAreaEntered"};
+inline constexpr Event<Ref<CollisionableObject>, Ref<Ball>> BigAreaLeft{"BigAreaLeft"};
+
+/// The object is that of the uncovered element.
+inline constexpr Event<Ref<SceneObject>, Ref<Ball>> SnowCoverDestroyed{"SnowCoverDestroyed"};
+
+inline constexpr Event<Ref<DroppableObject>> DroppableInTheHole{"DroppableInTheHole"};
+inline constexpr Event<Ref<DroppableObject>, Ref<Ball>> DroppableObjectDrop{"DroppableObjectDrop"};
+inline constexpr Event<> FragileObjectBroken{"FragileObjectBroken"};
+
+}  // namespace events
+}  // namespace glint
