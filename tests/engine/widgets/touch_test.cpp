@@ -6,6 +6,7 @@
 #include "engine/widgets/input_dispatcher.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "tests/engine/widgets/widget_test.h"
 
 namespace glint {
@@ -144,6 +145,22 @@ TEST_F(WidgetTouchTest, AListSpringsBackAndAnnouncesOnlyRealChangesLate) {
     }
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_NEAR(heard[0], 0.37f, 1e-5f);
+}
+
+TEST_F(WidgetTouchTest, WithoutACameraAStripScrollsSidewaysAndASliderFollowsTheFinger) {
+    DestroyNow(eye);
+    Show(
+        R"({"name": "Strip", "components": {"Widget": {"size": 400}, "ScrollView": {"horizontal": true, "wheelStep": 100}},
+             "children": [{"name": "Packs", "components": {"Widget": {"anchor": "LeftEdge", "size": [1400, 0]}}}]},
+            {"name": "Bar", "components": {"Widget": {"anchor": "BottomEdge", "size": [0, 50]}, "Slider": {"interactable": true}}})");
+    Drag({700, 384}, {480, 384}, 11);
+    RunFor(1);
+    Lift();
+    InputFeed::Scroll(-1);
+    RunFor(1);
+    EXPECT_NEAR(At<ScrollView>("Strip")->NormalizedPosition(), 0.3f, 1e-3f);
+    Drag({100, 25}, {768, 300});
+    EXPECT_NEAR(At<Slider>("Bar")->Value(), 0.75f, 1e-3f);
 }
 
 TEST_F(WidgetTouchTest, OnlyLabelsThatCanBeSeenAreReported) {
