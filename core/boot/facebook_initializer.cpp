@@ -1,0 +1,103 @@
+#include "core/boot/facebook_initializer.h"
+
+#include "core/bus/messenger.h"
+#include "core/config/app_config.h"
+#include "core/events.h"
+#include "core/levels/level.h"
+#include "core/player/save_manager.h"
+#include "core/scene_names.h"
+#include "engine/host/preferences.h"
+#include "engine/scene/type_builder.h"
+#include "engine/widgets/slider.h"
+#include "map/cover/cover_camera_animation.h"
+#include "map/map_controller.h"
+#include "ui/loading/wait_for_next_level.h"
+#include "ui/overlay/overlay.h"
+
+namespace glint {
+namespace {
+
+constexpr float POLL_SECONDS = 0.1f;
+
+/// The marks on the loading bar.
+constexpr float CONFIG_LOADED = 0.05f;
+constexpr float RECORD_LOADED = 0.15f;
+constexpr float SERVICES_STARTED = 0.3f;
+constexpr float SCENE_CHOSEN = 0.5f;
+
+bool EverythingIsReady() {
+    return Scenes::CanLoad(FacebookInitializer::MAP_SCENE_LOAD_ORDER) &&
+           Scenes::CanLoad(FacebookInitializer::GAME_SCENE_LOAD_ORDER) && AppConfig::Instance()->ConfigLoaded &&
+           SaveManager::Instance()->UserInfoLoaded;
+}
+
+bool IsPastLevelZero() {
+    return Preferences::GetInt("LevelZeroCompleted", 0) != 0 || SaveManager::User().MaxLevel() != 0;
+}
+
+}  // namespace
+
+void FacebookInitializer::Describe(TypeBuilder<FacebookInitializer>& type) {
+    type.Field("InitAfterConfig", &FacebookInitializer::InitAfterConfig)
+        .Required("slider", &FacebookInitializer::slider)
+        .Field("FacebookDataLoadedEvent", &FacebookInitializer::FacebookDataLoadedEvent)
+        .Method("OnLoadProgressUpdated", &FacebookInitializer::OnLoadProgressUpdated);
+}
+GLINT_COMPONENT(FacebookInitializer);
+
+void FacebookInitializer::OnCreate() {
+    // Now, because the loader leaves its parent as soon as it is created, in order to outlive this scene.
+    _loader = Object()->GetInChildren<WaitForNextLevelIdx>();
+}
+
+void FacebookInitializer::OnStart() {
+    _loader->OnLoadProgressEvent.Connect(this, &FacebookInitializer::OnLevelLoadProgressUpdated);
+    currentProgress = 0;
+    StartRoutine(UpdateProgressBar());
+    Messenger::Broadcast(events::InitializingGame);
+    AppConfig::Instance()->LoadConfig([this] { OnConfigLoaded(); });
+    StartRoutine(WaitForDownload());
+}
+
+void FacebookInitializer::OnConfigLoaded() {
+    currentProgress = CONFIG_LOADED;
+    SaveManager::Instance()->Init();
+    currentProgress = RECORD_LOADED;
+    for (const Ref<SceneObject>& object : InitAfterConfig) object->SetActive(true);
+    AppConfig::Instance()->CheckTestAB();
+    currentProgress = SERVICES_STARTED;
+}
+
+void FacebookInitializer::OnLevelLoadProgressUpdated(float progress) {
+    currentProgress = Lerp(SCENE_CHOSEN, 1.f, progress);
+}
+
+Routine FacebookInitializer::UpdateProgressBar() {
+    while (currentProgress < 1) {
+        slider->SetNormalizedValue(currentProgress);
+        co_await NextFrame();
+    }
+}
+
+Routine FacebookInitializer::WaitForDownload() {
+    while (!EverythingIsReady()) co_await Seconds(POLL_SECONDS);
+    currentProgress = SCENE_CHOSEN;
+    if (IsPastLevelZero())
+        Overlay::Instance()->loadedLevel = MAP_SCENE;
+    else
+        ChooseLevelZero();
+    FacebookDataLoadedEvent.Emit();
+}
+
+void FacebookInitializer::ChooseLevelZero() {
+    Overlay::Instance()->loadedLevel = GAME_SCENE;
+    // A build with a scene ahead of this one has every index one higher.
+    _loader->WaitForLevelIdx = GAME_SCENE_LOAD_ORDER + (Scenes::ActiveIndex() == 1 ? 1 : 0);
+    CoverCameraAnimation::firstRun() = false;
+    MapController::comingFromLevelZero() = true;
+    const LevelData* levelZero = Level::Instance()->GetLevel(1, LevelIndex::LEVEL_ZERO_BRANCH);
+    if (!levelZero) throw DataError("the level catalogue has no level zero");
+    Level::Instance()->SetSelectedLevel(*levelZero);
+}
+
+}  // namespace glint
