@@ -18,7 +18,7 @@ class Body;
 class Cover;
 class Joint;
 class Spline;
-class SplinePoint;
+struct SplinePoint;
 class SpriteMeshRenderer;
 class SpriteRenderer;
 

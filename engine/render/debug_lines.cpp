@@ -41,6 +41,12 @@ void Add(Vec3 from, Vec3 to, Color color, float seconds) {
     LiveLines().push_back({from, to, color, Time::FrameCount(), Time::PreciseNow() + seconds});
 }
 
+void AddCircle(Vec3 centre, float radius, Color color) {
+    constexpr float SIDE_DEGREES = 30;
+    const auto corner = [&](float angle) { return centre + Vec3(Direction(angle) * radius, 0); };
+    for (float angle = 0; angle < 360; angle += SIDE_DEGREES) Add(corner(angle), corner(angle + SIDE_DEGREES), color);
+}
+
 void Draw(DrawQueue& queue) {
     for (const Line& line : LiveLines()) {
         const auto end = [&](Vec3 point) {

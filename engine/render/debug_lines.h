@@ -11,6 +11,7 @@ namespace DebugLines {
 
 /// Shown for the present frame, or for that many seconds of game time.
 void Add(Vec3 from, Vec3 to, Color color, float seconds = 0);
+void AddCircle(Vec3 centre, float radius, Color color);
 void Draw(DrawQueue& queue);
 
 }  // namespace DebugLines

@@ -1,0 +1,241 @@
+/// A ball. For its first bounces it flies along the closed form that the aim line showed (computed flight); after
+/// that it is a rigid body like any other (engine flight). Contacts of both kinds meet in `BaseCollision`.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/kinds.h"
+#include "engine/animation/curve.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "flight/balls/rest_check.h"
+#include "flight/shot/physics_simulation.h"
+
+namespace glint {
+
+class Body;
+class CollisionableObject;
+class SpriteRenderer;
+
+class Ball : public Component, public ContactListener {
+public:
+    BallType type = BallType::NORMAL;
+    float gravityScale = 1;
+    /// Seconds of unchanged contacts after which it is at rest.
+    float sleepTime = 2;
+    /// Seconds after which a lasting contact is a new hit.
+    float collisionStayTimer = 0.7f;
+
+    Ref<SceneObject> trail;
+    Ref<SpriteRenderer> paintedSprite;
+    /// The elements that it hits show these.
+    Template bouncingParticle, paintSplash, paintSplashSlow;
+    Template dieParticle, splashParticle, evaporateParticle, ballInBoxParticle, extraBallParticle;
+    Template normalBallPrefab, fireBallPrefab, growingBallPrefab, growingFireBallPrefab, scoreMultiplierBallPrefab,
+        growingScoreMultiplierBallPrefab, gummyBallPrefab;
+
+    /// The way home of a ball at rest: it rises, dips, and flies into the cannon.
+    float extraBallElevation = 1;
+    float extraBallElevationTime = 0.35f;
+    float extraBallTravelTime = 0.5f;
+    float extraBallYOffset = 0.5f;
+    Curve extraBallElevationCurve, extraBallTravelCurve;
+
+    /// It has been fired.
+    bool onScene = false;
+    /// It counts among the balls in play; a duplicate does not.
+    bool mustReturnToPool = true;
+    /// It is the one that won the level.
+    bool lastBall = false;
+    bool physicsPaused = false;
+    bool painted = false;
+    /// In the world, as of the last physics step.
+    float radius = 0.192f;
+    /// As of the last physics step, or as an element has forced them.
+    Vec2 lastPosition, lastVelocity;
+
+    /// It has had a contact in this step, so further elements leave its course alone.
+    bool alreadyCollided = false;
+    /// When each element that it still touches was last hit.
+    std::map<Ref<CollisionableObject>, float> keepCheckingCollisionsWith;
+    /// The piece of a curve that it hit a moment ago.
+    Ref<CollisionableObject> previousCurvedObject;
+
+    /// It is in computed flight: `step` steps along the arc that left `originSegmentPoint` at `initialVelocity`.
+    bool simulated = false;
+    int simulatedBounces = 3;
+    Vec2 originSegmentPoint, initialVelocity;
+    int step = 0;
+
+    /// Its own forecast, until the next contact spoils it.
+    std::vector<Vec3> prediction;
+    /// Points that a developer wants `DrawGizmos` to show beside it.
+    std::vector<Vec3> trajectory;
+
+    static void Describe(TypeBuilder<Ball>& type);
+    /// On every ball, and on the closed forms.
+    static float& globalGravityScale();
+
+    Ref<CircleCollider> Collider() const;
+    Ref<Body> RigidBody() const;
+    Ref<SpriteRenderer> Renderer() const;
+    /// Game seconds since it was made, pauses left out.
+    float timeAlive() const;
+    bool IsPainted() const { return painted; }
+    std::optional<PaintColor> PaintedColor() const { return painted ? std::optional(_paintColor) : std::nullopt; }
+    /// It has died or been converted, and only waits for the end of the frame.
+    bool IsGone() const { return _gone; }
+
+    /// Puts it in play, in computed flight for that many counted bounces.
+    void Launch(Vec2 position, Vec2 velocity, int bounces);
+    /// Takes it back from the engine, from `lastPosition` at `lastVelocity`, for at least one more bounce.
+    void EnterComputedFlight();
+    /// One step of computed flight.
+    void Move();
+    /// Has it forecast its path in the next step, and tell the game mode. Ignored while it holds a forecast.
+    void PredictTrajectory(int points, std::vector<Ref<CollisionableObject>> checkIfClose, float timeStep);
+
+    /// For elements that force a course on it.
+    virtual void SetVelocity(Vec2 newVelocity);
+    /// With a delay above 0 it is hidden for that long, which ends its routines.
+    virtual void SetPosition(Vec2 newPosition, float delay = -1);
+    void SetPositionDelayed();
+
+    /// Acts by the tag of the object hit. `collisionableObject` is its element, or none.
+    virtual void BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,
+                               Vec2 contactPoint, Ref<CollisionableObject> collisionableObject);
+    virtual void Bounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity,
+                        Vec2 contactPoint, bool& recalculatePrediction);
+    virtual void Paint(PaintColor color);
+    /// Only shows and sounds; it is the floor that kills.
+    virtual void FallsIntoWater();
+    virtual void Evaporate(Vec2 contactPoint);
+    virtual void Spiked(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,
+                        Vec2 contactPoint);
+    void Die() { Die(dieParticle); }
+    /// The particle may be none. A ball dies only once.
+    virtual void Die(const Template& particle);
+
+    /// It converts at its next computed hit, or at its next step in engine flight.
+    void SetBallType(BallType newType);
+    void ForceSetFutureType(BallType newType) { futureType = newType; }
+    const Template& GetFutureBallPrefab(BallType targetType, const Ball& actualBall) const;
+    /// Replaces it by a ball of that kind, which carries on its flight. None if it is gone already.
+    Ref<Ball> ConvertBall(BallType targetType);
+    void CopyBallAttributes(Ref<Ball> ball);
+    /// Adds a copy in engine flight, at this ball's speed and its base size.
+    void DuplicateBall(Vec2 position, Vec2 velocityDirection);
+    /// A ball of another kind only becomes a normal one, and does not call back.
+    void TravelToCannon(const Vec3& destination, std::function<void()> callback);
+
+    void DrawGizmos() const;
+
+    void OnContactEnter(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactExit(const Contact& contact) override;
+    void OnTriggerEnter(Ref<glint::Collider> other) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override;
+
+    virtual void CollisionAction(const Contact& contact, Ref<CollisionableObject> element);
+    virtual void OnBounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity,
+                          Vec2 contactPoint, bool& recalculatePrediction);
+    virtual Ref<Ball> InstantiateNewBall();
+    /// Its scale before any growth.
+    virtual Vec3 BaseScale() const { return Object()->LocalScale(); }
+    /// Takes over the growth of the ball that it replaces.
+    virtual void SetState(Ref<Ball> /*ball*/) {}
+
+    /// Its lowest point, in front of the board.
+    Vec3 Underside() const;
+
+    BallType futureType = BallType::NORMAL;
+    PaintColor _paintColor = PaintColor::GREEN;
+
+private:
+    /// A hit in computed flight, on its way to being resolved.
+    struct Impact {
+        CastHit hit;
+        Ref<CollisionableObject> element;
+        Vec2 currentPoint, nextPoint, incomingVelocity;
+        /// It continues a chain of curve pieces.
+        bool curvedCollision = false;
+    };
+
+    /// What a physics pause took from the body.
+    struct Frozen {
+        Vec2 positionCopy, velocityCopy;
+        float gravityCopy = 0;
+        float pauseTime = 0;
+    };
+
+    void OnGameLost(int score, float remainingGoals);
+    void OnPowerUpSelected(PowerUpType) {}
+    void OnPausePhysics(bool pause);
+    void OnFixedDeltaTimeUpdated(float previousDeltaTime, float newDeltaTime);
+
+    void Fly();
+    void SetEngineDriven(bool driven);
+    void HandOverToEngine();
+    void Predict();
+
+    Projectile AsProjectile() const;
+    Vec2 FlightPosition() const;
+    void PlaceAt(Vec2 position, Vec2 velocity);
+    void BeginSegment(Vec2 position, Vec2 velocity);
+    CastHit CastStep(Vec2 from, Vec2 to) const;
+    void LeaveTrigger();
+    void CrossTrigger(Ref<glint::Collider> trigger);
+    void Strike(Impact impact);
+    void CountBounce(Impact& impact);
+    void Rebound(const Impact& impact, bool continueStep);
+    StepResult CalculateFinalPositionRecursively(const StepRemainder& rest);
+    std::optional<Vec2> TakeForcedVelocity();
+    std::optional<Vec2> TakeForcedPosition();
+    void PushBack(const CastHit& hit, Vec2 velocityChange, bool alsoBodies) const;
+    void StopIfStalled();
+    void DropGemCollider();
+
+    void LandInBox(Ref<SceneObject> bottom);
+    void Retire();
+    Routine FlyToCannon(Vec3 destination, std::function<void()> callback);
+
+    float startTime = 0;
+    bool _gone = false;
+    bool _ballInTheBox = false;
+    bool _goingHome = false;
+    /// The ball that it was converted into.
+    Ref<Ball> _successor;
+    Frozen _frozen;
+    RestCheck _rest;
+
+    bool fixedVelocity = false, fixedPosition = false;
+    bool fixedBallType = false, fixedBallTypeWithoutPhysics = false;
+
+    Slide _slide;
+    int lastCurvedCollisionSteps = 0;
+    /// Follows a sliding ball, to shove loose gems out of its way.
+    Ref<Body> splineGemsCollider;
+    Ref<glint::Collider> previousTrigger;
+    bool sameTrigger = false;
+    int triggerEnterStep = 0;
+    bool cancelSimulationIfStopped = false;
+    int stepsStopped = 0;
+    /// The engine must not report again the last computed hit.
+    bool skipCollision = false;
+    Ref<SceneObject> skipIfCollidedWith;
+
+    std::vector<Ref<CollisionableObject>> _checkIfClosePrediction;
+    int _predictionPoints = 0;
+    float _predictionTimeStep = 0;
+};
+
+}  // namespace glint

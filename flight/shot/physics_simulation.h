@@ -1,0 +1,97 @@
+/// A shot in closed form. The flying ball and the aim line both step by these functions, which is why they agree.
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/physics.h"
+
+namespace glint {
+
+class CollisionableObject;
+class Spline;
+
+/// What a computed flight needs to know of its ball.
+struct Projectile {
+    float gravityScale = 1;
+    float radius = 0.192f;
+    LayerMask layerMask = LayerMask::All();
+};
+
+/// Progress along the concave side of a curve.
+struct Slide {
+    /// Negative while the ball is not sliding.
+    float distanceInSpline = -1;
+    int indexInSpline = -1;
+    /// Towards the end of the spline.
+    bool incrementalSlide = true;
+
+    bool IsActive() const { return distanceInSpline >= 0; }
+    void Advance(float distance) { distanceInSpline += incrementalSlide ? distance : -distance; }
+    void End() {
+        distanceInSpline = -1;
+        indexInSpline = -1;
+    }
+};
+
+/// The state of a ball at the end of a step.
+struct StepResult {
+    Vec2 position, velocity;
+    Slide slide = {};
+    /// Too slow to go on computed.
+    bool stop = false;
+    /// The slide has run off its curve in this step.
+    bool outsideSpline = false;
+};
+
+/// What is left of a step after a bounce.
+struct StepRemainder {
+    Vec2 position, velocity;
+    float fractionConsumed = 0;
+    Slide slide = {};
+    int recursionLevel = 0;
+
+    float FractionAt(const CastHit& hit) const { return fractionConsumed + (1 - fractionConsumed) * hit.fraction; }
+    /// What is left in turn after a further bounce.
+    StepRemainder After(const CastHit& hit, const StepResult& bounce, float radius) const;
+};
+
+/// A `timeStep` that is not above 0 means `DEFAULT_FIXED_DELTA_TIME`. Nothing here allocates.
+namespace PhysicsSimulation {
+
+inline constexpr float DEFAULT_FRICTION = 0.1f;
+inline constexpr float DEFAULT_BOUNCINESS = 0.2f;
+inline constexpr float DEFAULT_FIXED_DELTA_TIME = 0.02f;
+
+/// After that many physics steps. The path is that of a 0.02 s step, whatever the step really is.
+Vec2 CalculatePosition(Vec2 initialPosition, Vec2 initialVelocity, float step, float timeStep, float gravityScale);
+Vec2 AccummulatedVelocity(Vec2 initialVelocity, float step, float timeStep, float gravityScale);
+
+/// The material may be none.
+Vec2 CalculateBounceVelocity(Vec2 collisionNormal, Vec2 incomingVelocity,
+                             const Asset<PhysicsMaterial>& physicsMaterial);
+
+/// One radius off the surface, where a bounce starts from.
+Vec2 RestartPoint(const CastHit& hit, float ballRadius);
+
+/// Bounces off the hit's collider and spends the rest of the step on the new course. A `fixedVelocity` replaces the
+/// usual rule and, on the piece `pieceIndex` of a curve without gaps, starts a slide.
+StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incomingVelocity,
+                          Ref<Spline> curve = nullptr, int pieceIndex = 0,
+                          std::optional<Vec2> fixedVelocity = std::nullopt, float timeStep = -1);
+
+/// One step of a slide. Off the curve, the result is a step of free flight.
+StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 outcomingVelocity, const Slide& slide,
+                                Ref<Spline> curve, float timeStep = -1);
+
+/// Where the remainder ends if nothing is in the way.
+StepResult Coast(const Projectile& ball, const StepRemainder& rest, float timeStep = -1);
+
+/// What the remainder meets on its way to `end`; nothing once the step is used up, or three further bounces deep.
+CastHit CastRemainder(const Projectile& ball, const StepRemainder& rest, Vec2 direction, Vec2 end);
+
+/// Finishes a step without a ball and without any effect on the board.
+StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest,
+                                             Ref<CollisionableObject> previousCurvedObject, float timeStep = -1);
+
+}  // namespace PhysicsSimulation
+}  // namespace glint
