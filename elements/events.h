@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/bus/event.h"
+#include "core/kinds.h"
 
 namespace glint {
 
@@ -10,6 +11,8 @@ class Caretaker;
 class CollisionableObject;
 class Component;
 class DroppableObject;
+class Flurrik;
+class HoleCover;
 class MortalObject;
 class SceneObject;
 
@@ -35,6 +38,14 @@ inline constexpr Event<Ref<SceneObject>, Ref<Ball>> SnowCoverDestroyed{"SnowCove
 inline constexpr Event<Ref<DroppableObject>> DroppableInTheHole{"DroppableInTheHole"};
 inline constexpr Event<Ref<DroppableObject>, Ref<Ball>> DroppableObjectDrop{"DroppableObjectDrop"};
 inline constexpr Event<> FragileObjectBroken{"FragileObjectBroken"};
+
+/// A cover has been hit and still stands.
+inline constexpr Event<> HoleHit{"HoleHit"};
+inline constexpr Event<Ref<HoleCover>> HoleUncovered{"HoleUncovered"};
+inline constexpr Event<Ref<CollisionableObject>, Ref<Ball>, PaintColor> TileColored{"TileColored"};
+
+inline constexpr Event<Ref<Flurrik>> FlurrikDestroyed{"FlurrikDestroyed"};
+inline constexpr Event<> FlurrikInFloor{"FlurrikInFloor"};
 
 }  // namespace events
 }  // namespace glint
