@@ -2,6 +2,8 @@
 
 #include "core/config/app_config.h"
 #include "core/player/save_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/type_builder.h"
 
 namespace glint {
 namespace {
@@ -12,6 +14,11 @@ struct MapMemory {
 };
 
 }  // namespace
+
+void MapController::Describe(TypeBuilder<MapController>& type) {
+    type.Required("mapCamera", &MapController::mapCamera);
+}
+GLINT_COMPONENT(MapController);
 
 bool& MapController::comingFromLevelZero() { return World::Service<MapMemory>().comingFromLevelZero; }
 

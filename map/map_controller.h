@@ -5,14 +5,25 @@
 
 namespace glint {
 
+class Camera;
+
 class MapController final : public Component {
 public:
+    static inline Ref<MapController> instance;
+
+    Ref<Camera> mapCamera;
+
+    static void Describe(TypeBuilder<MapController>& type);
+
     /// Makes the map play its introduction when it is next entered.
     static bool& comingFromLevelZero();
 
     /// Finds the nearest closed road block ahead of the player.
     static void RefreshRoadblockInfo();
     static bool IsUserInRoadblock();
+
+private:
+    void OnCreate() override { instance = this; }
 };
 
 }  // namespace glint

@@ -37,8 +37,7 @@ RoadPlan::SideBranch ReadBranch(const Data& data, const RoadPlan::Way& main) {
     const float spacing = side.route.Length() / float(levels);
     side.nodeDistances = EvenlySpaced(levels, spacing, spacing);
     side.chest = ReadPoint(data["chest"]);
-    const Data meadow = data["meadow"];
-    side.meadow = {ReadPoint(meadow), {meadow[2].Float(), meadow[3].Float()}};
+    side.meadow = Oval::FromData(data["meadow"]);
     return side;
 }
 
@@ -68,14 +67,17 @@ Vec2 Route::RightAt(float distance) const {
     return {ahead.y, -ahead.x};
 }
 
-float Route::DistanceTo(Vec2 point) const {
-    float least = INFINITY;
-    for (const Sample& sample : _samples) {
-        const Vec2 offset = sample.point - point;
-        least = std::min(least, offset.x * offset.x + offset.y * offset.y);
+bool Route::PassesWithin(float radius, Vec2 of) const {
+    constexpr float SHORTEST_STRIDE = 0.5f;
+    for (float along = 0; along < Length();) {
+        const float gap = glm::distance(PointAt(along), of) - radius;
+        if (gap < 0) return true;
+        along += std::max(gap, SHORTEST_STRIDE);
     }
-    return std::sqrt(least);
+    return false;
 }
+
+Oval Oval::FromData(const Data& data) { return {ReadPoint(data), {data[2].Float(), data[3].Float()}}; }
 
 std::shared_ptr<RoadPlan> RoadPlan::Load(const std::string& name) {
     const std::optional<Data> file = Data::TryLoad(name + ".json");
@@ -91,11 +93,10 @@ std::shared_ptr<RoadPlan> RoadPlan::Load(const std::string& name) {
     return plan;
 }
 
-float RoadPlan::Clearance(Vec2 point) const {
-    float least = main.route.DistanceTo(point);
-    for (const SideBranch& side : branches)
-        least = std::min({least, side.route.DistanceTo(point), glm::distance(side.chest, point)});
-    return least;
+bool RoadPlan::IsTaken(Vec2 point, float radius) const {
+    return main.route.PassesWithin(radius, point) || std::ranges::any_of(branches, [&](const SideBranch& side) {
+               return side.route.PassesWithin(radius, point) || glm::distance(side.chest, point) < radius;
+           });
 }
 
 }  // namespace glint

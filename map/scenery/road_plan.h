@@ -10,6 +10,8 @@
 
 namespace glint {
 
+class Data;
+
 /// Points of the plan are (x, z) on the ground.
 inline Vec3 OnGround(Vec2 point) { return {point.x, 0, point.y}; }
 
@@ -29,8 +31,7 @@ public:
     Vec2 PointAt(float distance) const;
     /// The unit vector to a traveller's right.
     Vec2 RightAt(float distance) const;
-    /// How far a point is from the way, to within half a unit.
-    float DistanceTo(Vec2 point) const;
+    bool PassesWithin(float radius, Vec2 of) const;
 
 private:
     struct Sample {
@@ -42,10 +43,11 @@ private:
     std::vector<Sample> _samples;
 };
 
-/// The ellipse of summer around a side branch.
-struct Meadow {
+/// An ellipse on the ground, written [x, z, radius across, radius along].
+struct Oval {
     Vec2 centre, radii;
 
+    static Oval FromData(const Data& data);
     /// 0 at the centre, 1 on the rim.
     float Reach(Vec2 point) const { return glm::length((point - centre) / radii); }
 };
@@ -61,7 +63,7 @@ struct RoadPlan {
 
     struct SideBranch : Way {
         Vec2 chest;
-        Meadow meadow;
+        Oval meadow;  ///< The patch of summer around it.
     };
 
     Way main;
@@ -70,8 +72,8 @@ struct RoadPlan {
     /// The loader behind `Resources::Load<RoadPlan>`: reads data/<name>.json.
     static std::shared_ptr<RoadPlan> Load(const std::string& name);
 
-    /// How far a point is from the nearest way or chest.
-    float Clearance(Vec2 point) const;
+    /// Whether any way passes, or any chest stands, that near to a point.
+    bool IsTaken(Vec2 point, float radius) const;
 };
 
 }  // namespace glint
