@@ -14,7 +14,10 @@ const ServiceSettings& ServiceSettings::Instance() {
                     .RSARequestModulus = file["RSARequestModulus"].Text(),
                     .RSARequestExponent = file["RSARequestExponent"].Text(),
                     .privateKey = file["privateKey"].Text(),
-                    .keys = Read<std::vector<std::string>>(file["keys"])};
+                    .keys = Read<std::vector<std::string>>(file["keys"]),
+                    .appIconUrl = file["appIconUrl"].Text(),
+                    .lifeObjectIds = Read<std::array<std::string, 2>>(file["lifeObjectIds"]),
+                    .flowerObjectIds = Read<std::array<std::string, 2>>(file["flowerObjectIds"])};
     }
     return *settings;
 }

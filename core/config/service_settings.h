@@ -1,6 +1,7 @@
 /// Values that differ between deployments and so stay out of the code: the text asset "ServiceSettings".
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct ServiceSettings {
     /// Mixed into the check values of `EncryptedPlayerPrefs`.
     std::string privateKey;
     std::vector<std::string> keys;
+    std::string appIconUrl;
+    /// The social network's object ids, for production and for development.
+    std::array<std::string, 2> lifeObjectIds, flowerObjectIds;
 
     /// Read once per run.
     static const ServiceSettings& Instance();

@@ -11,6 +11,8 @@ Key KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_F1: return Key::F1;
+        case SDLK_F2: return Key::F2;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;

@@ -22,6 +22,8 @@ enum class Key {
     Shift,
     Control,
     Alt,
+    F1,
+    F2,
 };
 
 constexpr Key CharacterKey(char character) {

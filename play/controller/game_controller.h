@@ -9,6 +9,7 @@
 #include "core/kinds.h"
 #include "elements/undo/originator.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/signal.h"
 #include "play/controller/game_object_pool.h"
 #include "play/controller/play_session.h"
 

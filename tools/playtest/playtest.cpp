@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "tools/players/aiming.h"
 #include "tools/players/monkey.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/shortcuts.h"
@@ -130,6 +131,7 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
+        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel},
         {"allow", &Playtest::Allow},       {"await", &Playtest::Await},
         {"click", &Playtest::Click},       {"clock", &Playtest::Clock},
         {"drag", &Playtest::Drag},         {"expect", &Playtest::Expect},
@@ -209,6 +211,17 @@ void Playtest::Await(Words& words) {
     if (!Game().WaitUntil([&] { return claim.Holds(); }, PATIENCE_SECONDS)) {
         throw PlaytestFailure("it never came about; the state is " + GameState().dump());
     }
+}
+
+void Playtest::ChangeLevel(Words& words) {
+    const int branch = words.Number<int>();
+    if (!GoToLevel(Game(), branch, words.Number<int>()))
+        throw PlaytestFailure("there is no such level, or it did not load");
+}
+
+void Playtest::Aim(Words& words) {
+    if (!AimAt(Game(), words.Number()))
+        throw PlaytestFailure("the barrel would not turn there; the state is " + GameState().dump());
 }
 
 void Playtest::Scene(Words& words) {

@@ -50,6 +50,8 @@ private:
     void State(Words& words);
     void Expect(Words& words);
     void Await(Words& words);
+    void ChangeLevel(Words& words);
+    void Aim(Words& words);
     void Monkey(Words& words);
     void Allow(Words& words);
     void Scene(Words& words);

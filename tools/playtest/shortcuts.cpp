@@ -3,9 +3,31 @@
 #include "core/config/app_config.h"
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
+#include "core/scene_names.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/time.h"
+#include "play/controller/game_controller.h"
+#include "tools/playtest/driver.h"
+#include "ui/dialogs/ui_controller.h"
+#include "ui/overlay/overlay.h"
 
 namespace glint {
+
+bool GoToLevel(Driver& driver, int branch, int number) {
+    constexpr float PATIENCE_SECONDS = 20;
+    // Long enough for the boot loader to leave, and for a loading panel to finish going.
+    constexpr float SETTLING_SECONDS = 2;
+    driver.WaitUntil([&] { return driver.LastBroadcastFrame("LevelLoaded") >= 0; }, PATIENCE_SECONDS);
+    driver.Wait(SETTLING_SECONDS);
+    if (!Level::Instance()->GetLevel(number + 1, branch)) return false;
+
+    Level::Instance()->selectedLevelIndex = {number, branch};
+    GameController::Session() = {};
+    const int asked = Time::FrameCount();
+    Overlay::Instance()->LoadLevel(GAME_SCENE,
+                                   UIController::Instance ? UIController::Instance->Object()->Parent() : nullptr);
+    return driver.WaitUntil([&] { return driver.LastBroadcastFrame("LevelLoaded") > asked; }, PATIENCE_SECONDS);
+}
 
 void WriteProgress(int levels) {
     constexpr int SCORE_OF_AN_UNLISTED_LEVEL = 1000;

@@ -3,6 +3,12 @@
 
 namespace glint {
 
+class Driver;
+
+/// Waits for the game to settle, then changes to that level as the map would, and waits until it has loaded.
+/// False when the catalogue has no such level, or it never loads.
+bool GoToLevel(Driver& driver, int branch, int number);
+
 /// Saves a record in which level zero and that many main levels are won with one star.
 void WriteProgress(int levels);
 
