@@ -19,6 +19,12 @@ inline constexpr Event<> GameControllerStart{"GameControllerStart"};
 inline constexpr Event<const LevelData*, std::string> LevelToLoad{"LevelToLoad"};
 /// The loading panel has left, so the board may appear.
 inline constexpr Event<> GenerateLevel{"GenerateLevel"};
+/// With the progress of the sweep that reveals the board, from 0 to 1.
+inline constexpr Event<float> StartAnimationInProgress{"StartAnimationInProgress"};
+inline constexpr Event<> StartAnimationEnded{"StartAnimationEnded"};
+
+inline constexpr Event<> TimeScaleUpdated{"TimeScaleUpdated"};
+inline constexpr Event<> GameWon{"GameWon"};
 
 inline constexpr Event<> ScoreChanged{"ScoreChanged"};
 inline constexpr Event<Vec3, SpecialShot> ScoredSpecialShot{"ScoredSpecialShot"};

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "elements/base/collisionable_object.h"
-#include "engine/physics/contact.h"
+#include "engine/physics/contact_listener.h"
 
 namespace glint {
 

@@ -5,7 +5,7 @@
 
 #include "elements/score_object.h"
 #include "elements/undo/originator.h"
-#include "engine/physics/contact.h"
+#include "engine/physics/contact_listener.h"
 
 namespace glint {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/kinds.h"
-#include "engine/physics/contact.h"
+#include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 

@@ -162,11 +162,13 @@ public:
 private:
     static LevelData& SelectedLevel();
     static Tutorials LevelTutorial();
+    static std::string TriesKey();
+    /// Reports to the analytics, along with the level and whether the creatures play.
+    static void Report(std::string_view action, std::string_view type, std::string_view message = {});
 
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
     void Subscribe();
     void SetupGameBounds();
     void CullPools();
@@ -180,7 +182,9 @@ private:
     void OnGenerateLevel();
     Routine EntrySweep(Ref<SceneObject> level);
     void BeginPlay();
-    void PrepareStartingBalls();
+    /// Gives the booster balls that were chosen before the level.
+    std::vector<Booster> PrepareCannon();
+    void DeliverStartingPowerUps(const std::vector<Booster>& boosters);
     Routine WaitForIntro();
     Routine ActivateFlurriks();
     Routine ActivateStartingBoosterBalls(std::vector<Booster> boosters);
@@ -189,7 +193,7 @@ private:
     void OnShoot();
     void PayForTheAttempt();
     void BeginTurn();
-    void OnBallInScene(Ref<SceneObject> ball);
+    void OnBallInScene(Ref<SceneObject> ballObject);
     void OnBallDuplicated(Ref<Ball> original, Ref<Ball> duplicate);
     void OnBallConverted(Ref<Ball> oldBall, Ref<Ball> newBall);
     void OnObjectHit(Ref<CollisionableObject> element, Ref<Ball> ball);
@@ -197,6 +201,7 @@ private:
     void OnBallInTheHole(Ref<Hole> hole, Ref<Ball> ball);
     void OnBallDied(Ref<Ball> ball, bool normalDeath);
     void StartGoalGlows();
+    void OnLastBallEnded();
     Routine CheckOutOfBalls();
     void TryShowUndo();
     void OnCloseMoreBallsPopUp(bool continuePlaying, int balls, const std::string& moreBallsInApp);
@@ -209,6 +214,7 @@ private:
     void OnFinalPartyEnded();
     void ShowLevelFinishedDelayed();
     void FinishWonLevel(bool bonus);
+    void ShowLevelEnd(bool won, LoseType loseType, bool bonus);
     void Analytics(bool win);
 
     void OnPowerUpSelected(PowerUpType powerUp);

@@ -56,6 +56,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnGameWon();
     void OnBallShot(Ref<SceneObject> ball);
     void OnAreaEntered(Ref<CollisionableObject> goal, Ref<Ball> ball);

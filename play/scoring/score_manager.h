@@ -53,7 +53,6 @@ private:
     void OnScoredSpecialShot(const Vec3& place, SpecialShot shot);
     void OnBallDied(Ref<Ball> ball, bool normalDeath);
     void OnGameWon() { _gameWon = true; }
-    void OnGameWinSequenceFinished() {}
 
     int score = 0;
     /// For each ball, its hits so far in each category.

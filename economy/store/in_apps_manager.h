@@ -1,0 +1,23 @@
+/// The store: what things cost in coins, and paying for them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/singleton.h"
+
+namespace glint {
+
+class InAppsManager final : public Singleton<InAppsManager> {
+public:
+    /// The store that the next purchase reports, such as "in_game_store".
+    static std::string& context();
+
+    /// With `checkDeal`, the price of the item's deal if it has one.
+    int GetVirtualInAppPrice(const std::string& itemId, bool checkDeal) const;
+    /// A player with too few coins is told so, and neither action runs.
+    void BuyWithVirtualCoin(const std::string& itemId, const std::function<void(const std::string&)>& done,
+                            const std::function<void()>& failed, bool save, bool checkDeal);
+};
+
+}  // namespace glint

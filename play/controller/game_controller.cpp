@@ -1,0 +1,232 @@
+#include "play/controller/game_controller.h"
+
+#include "core/analytics/analytics_manager.h"
+#include "core/bus/messenger.h"
+#include "core/config/app_config.h"
+#include "core/levels/level.h"
+#include "core/player/save_manager.h"
+#include "elements/bodies/pin_pivot.h"
+#include "elements/events.h"
+#include "elements/undo/caretaker.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/type_builder.h"
+#include "flight/balls/ball.h"
+#include "flight/cannon/cannon.h"
+#include "flight/events.h"
+#include "map/map_controller.h"
+#include "platform/recording/replay_kit.h"
+#include "play/events.h"
+#include "play/finale/final_bounce_effect.h"
+#include "play/finale/game_win_sequence.h"
+#include "play/modes/game_mode.h"
+#include "play/scoring/score_manager.h"
+#include "play/undo/undo_effects.h"
+#include "tutorials/characters/companion_animation_controller.h"
+#include "tutorials/characters/companion_dummy.h"
+#include "tutorials/characters/vessa_animation_controller.h"
+#include "tutorials/intro_tutorial.h"
+#include "ui/screen/game_ui_controller.h"
+
+namespace glint {
+
+namespace {
+
+constexpr float POOL_CULL_RATE = 0.5f;
+constexpr int BUSY_FRAME_RATE = 60, IDLE_FRAME_RATE = 30;
+/// Harrowin waits this far off stage for his walk-on part in the paint intro.
+constexpr Vec3 WINGS{100, 0, 0};
+
+Character CompanionFor(const LevelData& level) {
+    if (level.branch > LevelIndex::MAIN_PATH) return Character::PUMBO;
+    switch (level.type) {
+        case LevelType::DROP_HEART: return Character::HARROWIN;
+        case LevelType::PAINT: return Character::MUSKEL;
+        case LevelType::FIGHT_THE_FREEZING:
+        case LevelType::HOLES: return Character::PUMBO;
+        default: return Character::LIRRA;
+    }
+}
+
+/// The box of a part of the frame, taken to be centred on its object.
+Bounds FrameBox(std::string_view name) {
+    const Ref<SceneObject> object = Scenes::Find(name);
+    const Vec3 extents = object->Get<Collider>()->WorldBounds().Extents();
+    return {object->Position() - extents, object->Position() + extents};
+}
+
+}  // namespace
+
+void GameController::Describe(TypeBuilder<GameController>& type) {
+    using Self = GameController;
+    // Others look for the game mode when they start.
+    type.ExecutionOrder(-100)
+        .Required("mainCamera", &Self::mainCamera)
+        .Required("uIController", &Self::uIController)
+        .Required("cannon", &Self::cannon)
+        .Required("scoreManager", &Self::scoreManager)
+        .Required("gameWinSequence", &Self::gameWinSequence)
+        .Required("undoEffects", &Self::undoEffects)
+        .Required("finalBounceEffect", &Self::finalBounceEffect)
+        .Required("introTutorial", &Self::introTutorial)
+        .Field("ballsLayerMask", &Self::ballsLayerMask)
+        .Field("ballsNoPhysicsObjectsLayerMask", &Self::ballsNoPhysicsObjectsLayerMask)
+        .Field("predictionLayerMask", &Self::predictionLayerMask)
+        .Required("charactersParent", &Self::charactersParent)
+        .Required("sculptureFloor", &Self::sculptureFloor)
+        .Required("ParticlesReady", &Self::ParticlesReady)
+        .Field("companions", &Self::companions)
+        .Required("vessaController", &Self::vessaController)
+        .Required("respawnPrefab", &Self::respawnPrefab)
+        .Required("meltingPrefab", &Self::meltingPrefab)
+        .Required("goalGlowPrefab", &Self::goalGlowPrefab)
+        .Required("gemGlowPrefab", &Self::gemGlowPrefab)
+        .Field("gameObjectPools", &Self::gameObjectPools)
+        .Method("CullPools", &Self::CullPools)
+        .Method("Undo", &Self::Undo)
+        .Method("ShowLevelFinishedDelayed", &Self::ShowLevelFinishedDelayed);
+}
+GLINT_COMPONENT(GameController);
+
+PlaySession& GameController::Session() { return World::Service<PlaySession>(); }
+
+LevelData& GameController::SelectedLevel() { return Level::Instance()->SelectedLevel(); }
+
+Tutorials GameController::LevelTutorial() {
+    return Level::Instance()->GetTutorialByLevel(SelectedLevel().codifiedIndex);
+}
+
+void GameController::OnCreate() { instance = this; }
+
+void GameController::OnStart() {
+    Originator::OnStart();
+    Time::SetTargetFrameRate(BUSY_FRAME_RATE);
+    Subscribe();
+    _caretaker = Object()->Add<Caretaker>();
+
+    const LevelData& level = SelectedLevel();
+    firstWin = level.maxScore <= 0;
+
+    for (GameObjectPool& pool : gameObjectPools) {
+        pool.Init();
+        poolsDictionary[pool.prefab.Path()] = &pool;
+    }
+    ScheduleRepeating("CullPools", POOL_CULL_RATE, POOL_CULL_RATE);
+    SetupGameBounds();
+
+    StartRoutine(LoadLevel());
+    const std::vector<Booster> boosters = PrepareCannon();
+    AddGameMode();
+    DeliverStartingPowerUps(boosters);
+    CreateCompanions();
+
+    const auto openRecord = [] { SaveManager::Instance()->Init(); };
+    const auto config = AppConfig::Instance();
+    config->ConfigLoaded || config->ConfigPending ? openRecord() : config->LoadConfig(openRecord);
+
+    CountAttempt();
+    Messenger::Broadcast(events::GameControllerStart);
+    replayKitController = Get<ReplayKitController>();
+}
+
+void GameController::Subscribe() {
+    using Self = GameController;
+    Messenger::AddListener(events::Shoot, this, &Self::OnShoot);
+    Messenger::AddListener(events::BallInScene, this, &Self::OnBallInScene);
+    // Ahead of the game mode, so that a hit has scored by the time it counts as a goal.
+    Messenger::AddListener(events::ObjectHit, this, &Self::OnObjectHit);
+    Messenger::AddListener(events::FragileObjectBroken, this, &Self::OnFragileObjectBroken);
+    Messenger::AddListener(events::BallDied, this, &Self::OnBallDied);
+    Messenger::AddListener(events::BallConverted, this, &Self::OnBallConverted);
+    Messenger::AddListener(events::PowerUpSelected, this, &Self::OnPowerUpSelected);
+    Messenger::AddListener(events::BallInTheBox, this, &Self::OnBallInTheBox);
+    Messenger::AddListener(events::BallInTheHole, this, &Self::OnBallInTheHole);
+    Messenger::AddListener(events::GameWinSequenceFinished, this, &Self::OnGameWinSequenceFinished);
+    Messenger::AddListener(events::CloseMoreBallsPopUp, this, &Self::OnCloseMoreBallsPopUp);
+    Messenger::AddListener(events::FinalPartyEnded, this, &Self::OnFinalPartyEnded);
+    Messenger::AddListener(events::BallDuplicated, this, &Self::OnBallDuplicated);
+    Messenger::AddListener(events::PausePhysics, this, &Self::OnPausePhysics);
+    Messenger::AddListener(events::GenerateLevel, this, &Self::OnGenerateLevel);
+}
+
+void GameController::SetupGameBounds() {
+    _gameBounds = {{FrameBox("LeftWall").max.x, FrameBox("Hole3").max.y, -1},
+                   {FrameBox("RightWall").min.x, FrameBox("Ceiling").min.y, 1}};
+}
+
+void GameController::AddGameMode() {
+    const LevelType type = SelectedLevel().type;
+    gameMode->gameController = this;
+    if (type == LevelType::BUILD_A_SCULPTURE) sculptureFloor->SetActive(true);
+}
+
+void GameController::CreateCompanions() {
+    companion = CompanionFor(SelectedLevel());
+    for (const Ref<CompanionDummy>& dummy : companions) {
+        if (dummy->character == companion && AppConfig::Instance()->Quality > QualityLevel::LOWEST) {
+            companionController = dummy->Instantiate()->Get<CompanionAnimationController>();
+        }
+        if (dummy->character == Character::GRUMBLER && SelectedLevel().type == LevelType::FIGHT_THE_FREEZING) {
+            dummy->Instantiate();
+        }
+        if (dummy->character == Character::HARROWIN && LevelTutorial() == Tutorials::PAINT) {
+            const Ref<SceneObject> harrowin = dummy->Instantiate();
+            harrowin->SetPosition(harrowin->Position() + WINGS);
+        }
+    }
+}
+
+void GameController::CountAttempt() {
+    PlaySession& session = Session();
+    const int level = SelectedLevel().codifiedIndex;
+    session.attemptsNeeded = level == session.lastLevelCodifiedNumber ? session.attemptsNeeded + 1 : 1;
+    session.lastLevelCodifiedNumber = level;
+    timingGetPastALevel = Time::Now();
+    AnalyticsManager::Instance()->PageView(fmt::format("level_{}", SelectedLevel().AnalyticsCodifiedIndex()), "", "");
+}
+
+void GameController::OnFrame() {
+    if (doMovement && !physicsPaused) movementCallback.Emit();
+    SetTargetFrameRate();
+}
+
+void GameController::SetTargetFrameRate() {
+    const bool busy = GameWon || numBallsAlive > 0 || cannon->RotatorAngularSpeed != 0;
+    const int rate = busy ? BUSY_FRAME_RATE : IDLE_FRAME_RATE;
+    // Once the level is won, the rate is the level-end dialog's to change.
+    if (!_levelEndShown && Time::TargetFrameRate() != rate) Time::SetTargetFrameRate(rate);
+}
+
+Ref<SceneObject> GameController::GetPooledObject(const Template& prefab) {
+    const auto pool = poolsDictionary.find(prefab.Path());
+    return pool != poolsDictionary.end() ? pool->second->Take() : nullptr;
+}
+
+void GameController::CullPools() {
+    for (GameObjectPool& pool : gameObjectPools) pool.Cull();
+}
+
+Routine GameController::ChangeTimeScale(float timeScale, float time, float delay) {
+    if (delay > 0) co_await RealSeconds(delay);
+    const float origin = Time::Scale();
+    const double start = Time::PreciseReal();
+    for (float progress = 0; progress < 1;) {
+        // A new scale holds from the next frame on. Announced any earlier, it would have the animators that make up
+        // for slow motion apply their new speed to the rest of this frame, and leap.
+        co_await EndOfFrame();
+        progress = time > 0 ? static_cast<float>(Time::PreciseReal() - start) / time : 1;
+        ApplyTimeScale(progress < 1 ? Lerp(origin, timeScale, progress) : timeScale);
+    }
+}
+
+void GameController::ApplyTimeScale(float timeScale) {
+    const float previousStep = Time::PhysicsStep();
+    Time::SetScale(timeScale);
+    Time::SetPhysicsStep(timeScale * originalFixedDeltaTime);
+    Messenger::Broadcast(events::FixedDeltaTimeUpdated, previousStep, Time::PhysicsStep());
+    Messenger::Broadcast(events::TimeScaleUpdated);
+}
+
+}  // namespace glint
