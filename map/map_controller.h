@@ -1,7 +1,7 @@
 /// The world map's controller, and what the rest of the game remembers of the map between visits.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 
 namespace glint {
 
@@ -10,6 +10,8 @@ class Camera;
 class MapController final : public Component {
 public:
     static inline Ref<MapController> instance;
+    /// Moves the map's moving objects, once a frame.
+    Signal<> movementCallback;
 
     Ref<Camera> mapCamera;
 

@@ -106,6 +106,7 @@ public:
     void Cover(CoverType coverType, bool appearParticles, bool bend);
     void BendCover(Ref<glint::Cover> snow);
     void DeleteCover();
+    const char* CoverCategory() const { return isGoal ? "pink" : "blue"; }
 
     /// From now on it announces the balls that come near, beginning with these.
     void ActivateEffectCheck(const std::vector<Ref<Ball>>& balls);
@@ -131,6 +132,7 @@ public:
     /// Whether undo has anything to put back. A kind that changes while it stands must say so here.
     virtual bool HasChangedSince(const Memento& /*memento*/) const { return !IsAlive(); }
 
+    void OnStart() override;
     /// Watches the areas. An override must call this.
     void OnFrame() override;
 
@@ -162,6 +164,7 @@ private:
     bool curved = false;
     int index = 0;
     bool activateEffectCheck = false;
+    bool _listensForBalls = false;
     std::vector<Ref<Ball>> ballsAlive, inBigArea, inSmallArea;
 };
 

@@ -19,6 +19,8 @@ public:
     const SpritePtr& sprite() const { return _sprite; }
     /// The mesh is changed in place: it grows or shrinks with a sprite of another size. None changes nothing.
     void SetSprite(SpritePtr sprite);
+    /// Shows what another showed, on a copy of that one's mesh.
+    void TakeOver(const SpriteMeshRenderer& other);
     Color tint() const { return _tint; }
     void SetColor(Color color);
 

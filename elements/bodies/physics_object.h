@@ -49,6 +49,8 @@ protected:
     virtual void PlayBounceSound(Vec2 /*incomingVelocity*/) {}
     /// The first that is enabled.
     Ref<Collider> ActiveCollider() const;
+    /// Brings it back into play, without speed, where it is now.
+    void StandStill();
 
     Ref<Body> _rigidbody2D;
 

@@ -30,7 +30,6 @@ public:
     /// Takes that colour, if there is one.
     void SetSprite(int index);
 
-    void OnCreate() override;
     void OnDisable() override;
     void OnContactEnter(const Contact& contact) override;
     void OnTriggerEnter(Ref<Collider> other) override;
@@ -43,6 +42,7 @@ private:
     Vec3 SplashPlace(Vec2 surface) const;
     Routine Glow();
 
+    Ref<SpriteRenderer> _spriteRenderer;
     int _index = 0;
     bool flurriksBoxScoreGiven = false;
     RoutineHandle _glow;

@@ -44,7 +44,7 @@ void MeshRenderer::Draw(DrawQueue& queue) {
     if (!mesh) return;
     const std::vector<Vertex> vertices = Interleave(*mesh);
     for (std::size_t i = 0; i < BrushCount(); ++i) {
-        queue.Add(MakeBrush(i), vertices, mesh->triangles, Object()->LocalToWorld());
+        queue.Add(MakeBrush(i), vertices, mesh->triangles, DrawnToWorld());
     }
 }
 

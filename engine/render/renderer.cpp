@@ -44,6 +44,13 @@ Brush Renderer::MakeBrush(std::size_t materialIndex) const {
     return {.material = materialIndex < materials.size() ? materials[materialIndex].get() : nullptr, .block = &block};
 }
 
+Mat4 Renderer::DrawnToWorld() const {
+    Mat4 toWorld = Object()->LocalToWorld();
+    toWorld[0] *= magnification;
+    toWorld[1] *= magnification;
+    return toWorld;
+}
+
 Bounds Renderer::ToWorld(const Bounds& local) const {
     const Mat4& toWorld = Object()->LocalToWorld();
     const Vec3 centre = Object()->ToWorld(local.Center());

@@ -23,6 +23,8 @@ public:
     /// The shape is drawn once with each; with none, once with the default material.
     MaterialList materials;
     PropertyBlock block;
+    /// Sprites and meshes are drawn this many times their size, while the object and its colliders keep theirs.
+    float magnification = 1;
 
     static void Describe(TypeBuilder<Renderer>& type);
 
@@ -41,6 +43,8 @@ protected:
     Brush MakeBrush(std::size_t materialIndex = 0) const;
     std::size_t BrushCount() const { return std::max<std::size_t>(materials.size(), 1); }
     Bounds ToWorld(const Bounds& local) const;
+    /// The object's place in the world, with `magnification`.
+    Mat4 DrawnToWorld() const;
 
 private:
     std::vector<std::weak_ptr<Material>> _copies;

@@ -22,7 +22,7 @@ Bounds SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(DrawQueue& queue) {
     if (!sprite) return;
     for (std::size_t i = 0; i < BrushCount(); ++i) {
-        queue.AddSprite(MakeBrush(i), *sprite, LocalArea(), color, Object()->LocalToWorld());
+        queue.AddSprite(MakeBrush(i), *sprite, LocalArea(), color, DrawnToWorld());
     }
 }
 

@@ -27,6 +27,8 @@ struct SplineSample {
 class SplineBase : public Component {
 public:
     enum class Plane { XY, XZ, YZ };
+    /// Its start and its end.
+    enum class EndPoint { RED, GREEN };
 
     /// Table rows for each section.
     static constexpr int SPLINE_POINTS = 50;
