@@ -32,6 +32,7 @@ void CoverCameraAnimation::Describe(TypeBuilder<CoverCameraAnimation>& type) {
         .Field("animationCurve", &CoverCameraAnimation::animationCurve)
         .Field("FacebookButton", &CoverCameraAnimation::FacebookButton)
         .Required("PlayButton", &CoverCameraAnimation::PlayButton)
+        .Required("view", &CoverCameraAnimation::view)
         .Field("startingAngle", &CoverCameraAnimation::startingAngle)
         .Field("endAngle", &CoverCameraAnimation::endAngle)
         .Field("transitionTime", &CoverCameraAnimation::transitionTime)
@@ -118,6 +119,7 @@ void CoverCameraAnimation::BroadcastCoverAnimationEnded() {
 
 void CoverCameraAnimation::SetPitch(float degrees) {
     mainCamera->Object()->SetWorldEuler({degrees, _cameraAngles.y, _cameraAngles.z});
+    view->SetRotation(mainCamera->Object()->Rotation());
 }
 
 }  // namespace glint

@@ -15,6 +15,8 @@ public:
     Ref<SceneObject> cameraScrollCanvas;  ///< Switched off while the cover stands.
     Curve animationCurve{Ease::InOutSine};
     Ref<SceneObject> FacebookButton, PlayButton;
+    /// Kept square to the camera, as its flat pieces sort by depth and would shuffle when seen at a slant.
+    Ref<SceneObject> view;
     float startingAngle = -40;
     float endAngle = 0;
     float transitionTime = 5;

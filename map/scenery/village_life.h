@@ -22,7 +22,7 @@ private:
     void OnStart() override;
 };
 
-/// Brings its water to the foreground once the player is past the first levels, whose tutorials point near it.
+/// Brings its water to the foreground once the player is past the first levels. That layer lies over the dialogs.
 class WaterFountain final : public Component {
 public:
     std::vector<Ref<Renderer>> renderers;

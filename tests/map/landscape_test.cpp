@@ -1,0 +1,134 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "map/cover/cover_camera_animation.h"
+#include "map/events.h"
+#include "map/scenery/scenery.h"
+#include "map/scroll/map_drag_linear.h"
+#include "map/streaming/map_optimization_dynamic.h"
+#include "tests/support/services_test.h"
+
+namespace glint {
+namespace {
+
+class LandscapeTest : public ServicesTest {
+protected:
+    void Open(QualityLevel quality = QualityLevel::LOW) {
+        AppConfig::Instance()->SetQualityLevel(quality);
+        Scenes::Load("Landscape");
+        RunFrames(3);
+    }
+
+    /// Adds a second streamer, whose one chunk "Tower" shows from 0 to 100.
+    void StreamTower(std::string_view quality = "LOWEST") {
+        Open();
+        Build(fmt::format(R"({{"name": "Streamer", "components": {{"MapDragLinear": {{"enabled": false}},
+            "WaterSurface": {{"material": "Map/Water"}},
+            "MapOptimizationDynamic": {{"mapDragLinear": ".", "waterShader": ".", "dynamicResources": [
+                {{"name": "Tower", "parent": ".", "quality": "{}", "minZ": 0, "maxZ": 100}}]}}}}}})",
+                          quality));
+    }
+
+    void Drag(float z) {
+        Scenes::Find("CameraRig")->SetLocalPosition({0, 28, z});
+        Messenger::Broadcast(events::CameraDrag);
+    }
+
+    std::string_view TowerAt(float z) {
+        Drag(z);
+        RunFrames(3);
+        const Ref<SceneObject> tower = Scenes::Find("Streamer")->Find("Tower");
+        return !tower ? "gone" : tower->IsActive() ? "shown" : "hidden";
+    }
+
+    static float Pitch() { return DeltaAngle(0, Camera::Main()->Object()->WorldEuler().x); }
+};
+
+TEST_F(LandscapeTest, AChunkIsLoadedAheadAndDroppedBehind) {
+    WriteAsset("templates/OnDemand/Map/Tower.json", "{}");
+    StreamTower();
+    EXPECT_EQ(TowerAt(-121), "gone");
+    EXPECT_EQ(TowerAt(-120), "hidden");
+    EXPECT_EQ(TowerAt(0), "shown");
+    EXPECT_EQ(TowerAt(100), "shown");
+    EXPECT_EQ(TowerAt(161), "hidden") << "too young to destroy";
+    RunFor(2);
+    EXPECT_EQ(TowerAt(200), "gone");
+    EXPECT_EQ(TowerAt(199), "gone") << "one step back does not turn the camera round";
+    EXPECT_EQ(TowerAt(198), "hidden");
+}
+
+TEST_F(LandscapeTest, ALoadThatIsLeftBehindIsAbandonedAndCanStartAfresh) {
+    WriteAsset("templates/OnDemand/Map/Tower.json", "{}");
+    StreamTower();
+    Drag(-100);
+    EXPECT_EQ(TowerAt(400), "gone");
+    EXPECT_EQ(TowerAt(50), "shown");
+}
+
+TEST_F(LandscapeTest, AChunkAboveTheQualityIsNeverLoaded) {
+    WriteAsset("templates/OnDemand/Map/Tower.json", "{}");
+    StreamTower("HIGH");
+    EXPECT_EQ(TowerAt(50), "gone");
+}
+
+TEST_F(LandscapeTest, AMissingChunkIsReportedAndTriedAgain) {
+    ExpectError("There is no map chunk OnDemand/Map/Tower");
+    StreamTower();
+    TowerAt(50);
+    TowerAt(51);
+    EXPECT_EQ(CountLogged("There is no map chunk"), 2);
+}
+
+TEST_F(LandscapeTest, TheLowestQualityLeavesNothingCurved) {
+    Open(QualityLevel::LOWEST);
+    for (float z = -243; z < 540; z += 100) {
+        Drag(z);
+        for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>())
+            ASSERT_EQ(renderer->SharedMaterial()->ShaderName().find("Curved"), std::string::npos)
+                << renderer->Address();
+    }
+}
+
+TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnAWay) {
+    Open();
+    const Asset<RoadPlan> plan = Resources::Load<RoadPlan>("Road");
+    const float lastZ = plan->main.route.PointAt(plan->main.nodeDistances.back()).y;
+    EXPECT_GE(Scenes::FindFirst<MapDragLinear>()->maxPos, lastZ - 55);
+    EXPECT_GE(plan->main.route.Length(), plan->main.nodeDistances.back() + 22);
+
+    for (float z = -243; z < lastZ; z += 100) {
+        Drag(z);
+        RunFrames(3);
+        ASSERT_TRUE(Scenes::FindFirst<Scenery>());
+        for (const Ref<SpriteRenderer>& card : Scenes::Find("ModelsParent")->GetAllInChildren<SpriteRenderer>()) {
+            const Vec3 foot = card->Object()->Position();
+            if (foot.z > lastZ + 22) continue;  // The road ends at the observatory's door.
+            EXPECT_FALSE(plan->IsTaken({foot.x, foot.z}, 3)) << card->Address() << " at " << foot.x << ", " << foot.z;
+        }
+    }
+}
+
+TEST_F(LandscapeTest, TheCoverWaitsForPlayTiltsOnceAndIsSkippedAfterwards) {
+    Open();
+    RunFor(2);
+    EXPECT_NEAR(Pitch(), -40, 0.01);
+    EXPECT_FALSE(Scenes::Find("Scroll"));
+
+    for (int press = 0; press < 2; ++press) Scenes::FindFirst<CoverCameraAnimation>()->PlayButtonClicked();
+    RunFor(3.2f);
+    EXPECT_TRUE(Scenes::Find("Scroll"));
+    EXPECT_EQ(CountBroadcasts("CoverCameraAnimEnded"), 0);
+    RunFor(2);
+    EXPECT_EQ(CountBroadcasts("CoverCameraAnimEnded"), 1);
+    EXPECT_EQ(CountBroadcasts("CoverAnimationEnded"), 1);
+    EXPECT_FALSE(CoverCameraAnimation::inCover());
+    EXPECT_FALSE(Scenes::Find("Cover"));
+
+    Open();
+    EXPECT_NEAR(Pitch(), 22, 0.01);
+    RunFor(0.8f);
+    EXPECT_EQ(CountBroadcasts("CoverAnimationEnded"), 2);
+}
+
+}  // namespace
+}  // namespace glint
