@@ -61,6 +61,7 @@ QualityLevel Quality() { return AppConfig::Instance()->Quality; }
 bool IsPhysicsPaused() { return Controller() && Controller()->physicsPaused; }
 bool IsWon() { return Controller() && Controller()->GameWon; }
 bool HasFirstShotBeenFired() { return Controller() && !Controller()->firstBall; }
+int FlurriksInFloor() { return 1; }
 
 int DefaultScore(const IScoreObject& scorer, int rebounds) {
     return ScoreManager::DefaultScoreMethod(scorer, rebounds);

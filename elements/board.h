@@ -37,6 +37,8 @@ QualityLevel Quality();
 bool IsPhysicsPaused();
 bool IsWon();
 bool HasFirstShotBeenFired();
+/// How many creatures have landed on the floor in this level.
+int FlurriksInFloor();
 
 int DefaultScore(const IScoreObject& scorer, int rebounds);
 /// A number of the scoring table, or `fallback` when it has none.

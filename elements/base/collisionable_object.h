@@ -142,6 +142,8 @@ protected:
     virtual void OnBallConverted(Ref<Ball> oldBall, Ref<Ball> newBall);
     /// Announces that every ball has left the areas.
     void EmptyAreas();
+    /// The balls in play, as far as it has been told since `ActivateEffectCheck`.
+    const std::vector<Ref<Ball>>& BallsAlive() const { return ballsAlive; }
 
     void SaveLook(CollisionableObjectMemento& memento) const;
     void RestoreLook(const CollisionableObjectMemento& memento);

@@ -67,14 +67,17 @@ public:
 protected:
     /// Of the state that is being left.
     static constexpr float FADE = 0.05f;
+    static constexpr float TIME_BETWEEN_HOPS = 4;
+
+    static float ScreenAspect();
+    /// The name of an animator state.
+    static std::string RandomHop();
 
     virtual Routine JumpAndStopAnimation();
     virtual void GameWon();
     /// Goes to a local place, `height` times `runCurve` above the straight way, and grows to `scale` as it does.
     Routine Leap(Vec3 from, Vec3 to, float height, Vec3 scale);
-    /// Waits until the present state has run out and then some, and gives the name of the hop to make next.
-    Routine HopNowAndThen(bool fadeInSeconds);
-    Routine WinDance();
+    Routine IdleWon();
     bool IsIn(std::string_view state) const;
     void SetColliderEnabled(bool enabled) const;
 
@@ -83,6 +86,7 @@ protected:
     bool _gameWon = false;
 
 private:
+    bool Touches(const Ball& ball) const;
     Vec3 Perch() const;
     void Fidget(std::string_view state);
     Routine _JumpToTile();
@@ -96,7 +100,6 @@ private:
     void IdleFloor();
     Routine IdleFloor_c(float firstDelay);
     void Happy(Ref<Flurrik> flurrik);
-    Routine IdleWon();
     void ReturnToTile(const Vec3& scale);
 
     float _hitAnimTime = 0.5f;
@@ -108,7 +111,7 @@ private:
     /// It has reached its place at the right edge.
     bool _inRight = false;
     bool _celebrating = false;
-    RoutineHandle _idleFloor_c;
+    RoutineHandle _tileJump, _idleFloor_c;
 };
 
 }  // namespace glint

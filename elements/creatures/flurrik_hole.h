@@ -7,6 +7,11 @@ namespace glint {
 
 class FlurrikHole final : public Flurrik {
 public:
+    /// What it stands on once it is free.
+    Ref<SceneObject> raft;
+
+    static void Describe(TypeBuilder<FlurrikHole>& type);
+
     void Show(float animTime);
     void IceIdle(float delay);
     /// For a tutorial: freezes after the delay.
@@ -15,7 +20,6 @@ public:
     void IceCaught();
     /// Escapes, to the bank in front of the hole.
     void Jump() override;
-    void JumpAndStop() override;
     /// For an undo: back into the ice, at that local place.
     void Trap(const Vec3& place);
 
@@ -24,6 +28,7 @@ public:
 
 private:
     Routine Escape();
+    Routine HopNowAndThen();
     Routine JumpAndStopAnimation() override;
     void GameWon() override;
 

@@ -20,6 +20,9 @@ public:
     std::optional<Vec2> BouncePositionModifier(Ref<Ball> ball, Vec2 collisionNormal, Vec2 incomingVelocity,
                                                Vec2 contactPoint) override;
 
+    /// Arrows to its destinations, for level makers.
+    void DrawGizmos() const;
+
     void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(Ref<Collider> other) override;

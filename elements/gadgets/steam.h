@@ -5,11 +5,15 @@
 
 namespace glint {
 
+class ParticleSystem;
+
 class Steam final : public UnbreakableObject {
 public:
     float offTime = 0, onTime = 0;
     /// Always on.
     bool eternal = false;
+    /// Emits while it is on.
+    Ref<ParticleSystem> puffs;
 
     static void Describe(TypeBuilder<Steam>& type);
 

@@ -27,6 +27,7 @@ public:
 private:
     void BounceSoundEffect(Vec2 contactPoint, Vec2 incomingVelocity) override;
     void GetHit() override { Die(USUAL_DELAY); }
+    void BurnIfCaught();
     Routine BurnWood();
     void SetBurning(bool burning) const;
 

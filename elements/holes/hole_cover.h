@@ -62,17 +62,18 @@ private:
     void GetHit() override;
     void UpdateSprite(bool playCoverBreak, bool hardCoverBreak);
     void PlayBreakSound() const;
+    void SetWaterOpen(bool open) const;
 
     void UpdateSheet();
-    void RemoveSheet();
+    void SetSheetStanding(bool standing);
 
     void ShowCube() const;
     void CrackCube(bool playCoverBreak, bool hardCoverBreak);
     void ShatterCube();
-    void MendCube();
+    void MendCube(const Vec3& position);
     void ShowAnimation();
     Routine _Show(Ref<SceneObject> elem);
-    void SettleCube();
+    void SettleCube() const;
     void StartStruggling();
     /// The creature tries to get out every `range` seconds; 0 is every so often.
     Routine IdleScape_c(float range);
@@ -85,7 +86,7 @@ private:
     float _startTime = INFINITY;
     /// As the scene has them, for an undo to go back to.
     Vec2 _wholeColliderOffset;
-    Vec3 _trappedPosition;
+    Vec3 _cubeScale, _trappedPosition;
 };
 
 }  // namespace glint
