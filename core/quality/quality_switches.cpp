@@ -2,6 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/quality/ondemand_constants.h"
+#include "elements/base/mortal_object.h"
 #include "engine/host/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type_builder.h"
@@ -13,6 +14,8 @@ constexpr std::pair<std::size_t, const char*> CHEAP_MATERIALS[] = {{0, "characte
                                                                    {1, "character_Vessa_mat_hair_Low"},
                                                                    {2, "character_Vessa_mat_body_Low"},
                                                                    {4, "character_Vessa_mat_dress_Shiny_Low"}};
+
+constexpr float GOAL_DEPTH = 0.1f;
 
 void Flip(const std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject>& object : objects) object->SetActive(!object->IsSelfActive());
@@ -45,6 +48,16 @@ void ObjectsDeactivation::ChangeObjectsStatus() {
     if (!others) return;
     game_objects = Scenes::FindAllWithTag("Performance");
     Flip(game_objects);
+}
+
+void ReducePasses::Describe(TypeBuilder<ReducePasses>& type) { type.Method("Reduce", &ReducePasses::Reduce); }
+GLINT_COMPONENT(ReducePasses);
+
+void ReducePasses::Reduce() {
+    for (const Ref<MortalObject>& element : Scenes::FindAll<MortalObject>()) {
+        const Ref<SceneObject> object = element->Object();
+        object->SetLocalPosition({Vec2(object->LocalPosition()), element->isGoal ? GOAL_DEPTH : -GOAL_DEPTH});
+    }
 }
 
 }  // namespace glint

@@ -24,4 +24,13 @@ public:
     void ChangeObjectsStatus();
 };
 
+/// For a developer control: puts goals and other breakable elements at two depths, so that each group is drawn
+/// together.
+class ReducePasses final : public Component {
+public:
+    static void Describe(TypeBuilder<ReducePasses>& type);
+
+    void Reduce();
+};
+
 }  // namespace glint

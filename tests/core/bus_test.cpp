@@ -9,7 +9,7 @@ namespace {
 constexpr Event<int, std::string> Rang{"Rang"};
 constexpr Event<> Knocked{"Knocked"};
 
-class Listener final : public Component {
+class TestListener final : public Component {
 public:
     std::string* heard = nullptr;
 
@@ -18,65 +18,66 @@ public:
     void Knock() { *heard += "knock "; }
     void Leave() {
         *heard += "leave ";
-        Messenger::RemoveListener(Knocked, this, &Listener::Leave);
-        Messenger::RemoveListener(Knocked, this, &Listener::Knock);
+        Messenger::RemoveListener(Knocked, this, &TestListener::Leave);
+        Messenger::RemoveListener(Knocked, this, &TestListener::Knock);
     }
 };
-GLINT_COMPONENT(Listener);
+GLINT_COMPONENT(TestListener);
 
 class BusTest : public EngineTest {
 protected:
-    Listener* NewListener() {
-        const Ref<Listener> made = SceneObject::Create("Listener")->Add<Listener>();
+    TestListener* NewListener() {
+        const Ref<TestListener> made = SceneObject::Create("TestListener")->Add<TestListener>();
         made->heard = &heard;
         return made.Get();
     }
 
     std::string heard;
-    Listener* listener = NewListener();
+    TestListener* listener = NewListener();
 };
 
 TEST_F(BusTest, HandlersRunInOrderAndRemovalTakesTheLatestOfThatTarget) {
-    Messenger::AddListener(Rang, listener, &Listener::First);
-    Messenger::AddListener(Rang, listener, &Listener::Second);
-    Messenger::AddListener(Rang, listener, &Listener::First);
-    Messenger::RemoveListener(Rang, NewListener(), &Listener::First);
+    Messenger::AddListener(Rang, listener, &TestListener::First);
+    Messenger::AddListener(Rang, listener, &TestListener::Second);
+    Messenger::AddListener(Rang, listener, &TestListener::First);
+    Messenger::RemoveListener(Rang, NewListener(), &TestListener::First);
     Messenger::Broadcast(Rang, 1, "a");
-    Messenger::RemoveListener(Rang, listener, &Listener::First);
+    Messenger::RemoveListener(Rang, listener, &TestListener::First);
     Messenger::Broadcast(Rang, 2, "b");
     EXPECT_EQ(heard, "first1a second first1a first2b second ");
 }
 
 TEST_F(BusTest, ANameKeepsItsSignatureWhileAnyoneListens) {
-    Messenger::AddListener(Rang, listener, &Listener::Second);
+    Messenger::AddListener(Rang, listener, &TestListener::Second);
     EXPECT_THROW(Messenger::Broadcast("Rang"), Messenger::BroadcastException);
-    EXPECT_THROW(Messenger::AddListener(Event<>{"Rang"}, listener, &Listener::Knock), Messenger::ListenerException);
-    EXPECT_THROW(Messenger::RemoveListener(Event<>{"Rang"}, listener, &Listener::Knock), Messenger::ListenerException);
-    Messenger::RemoveListener(Rang, listener, &Listener::Second);
-    Messenger::AddListener(Event<>{"Rang"}, listener, &Listener::Knock);
+    EXPECT_THROW(Messenger::AddListener(Event<>{"Rang"}, listener, &TestListener::Knock), Messenger::ListenerException);
+    EXPECT_THROW(Messenger::RemoveListener(Event<>{"Rang"}, listener, &TestListener::Knock),
+                 Messenger::ListenerException);
+    Messenger::RemoveListener(Rang, listener, &TestListener::Second);
+    Messenger::AddListener(Event<>{"Rang"}, listener, &TestListener::Knock);
     Messenger::Broadcast("Rang");
     EXPECT_EQ(heard, "knock ");
 }
 
 TEST_F(BusTest, ChangesDuringABroadcastApplyToTheNext) {
-    Messenger::AddListener(Knocked, listener, &Listener::Leave);
-    Messenger::AddListener(Knocked, listener, &Listener::Knock);
+    Messenger::AddListener(Knocked, listener, &TestListener::Leave);
+    Messenger::AddListener(Knocked, listener, &TestListener::Knock);
     Messenger::Broadcast(Knocked);
     Messenger::Broadcast(Knocked);
     EXPECT_EQ(heard, "leave knock ");
 }
 
 TEST_F(BusTest, ATargetDestroyedDuringABroadcastIsSkipped) {
-    Listener* doomed = NewListener();
+    TestListener* doomed = NewListener();
     Messenger::AddListener(Knocked, listener, [doomed] { DestroyNow(doomed->Object()); });
-    Messenger::AddListener(Knocked, doomed, &Listener::Knock);
+    Messenger::AddListener(Knocked, doomed, &TestListener::Knock);
     Messenger::Broadcast(Knocked);
     EXPECT_EQ(heard, "");
 }
 
 TEST_F(BusTest, AnExceptionReachesTheBroadcasterAndSkipsTheRest) {
     Messenger::AddListener(Knocked, listener, [] { throw std::range_error("no"); });
-    Messenger::AddListener(Knocked, listener, &Listener::Knock);
+    Messenger::AddListener(Knocked, listener, &TestListener::Knock);
     EXPECT_THROW(Messenger::Broadcast(Knocked), std::range_error);
     EXPECT_EQ(heard, "");
 }
@@ -84,8 +85,8 @@ TEST_F(BusTest, AnExceptionReachesTheBroadcasterAndSkipsTheRest) {
 TEST_F(BusTest, OnlyPermanentEventsSurviveTheBufferScene) {
     listener->Object()->KeepAcrossScenes();
     Messenger::Observe([&](std::string_view name) { heard += std::string(name) + ": "; });
-    Messenger::AddListener(Rang, listener, &Listener::Second);
-    Messenger::AddListener(Knocked, listener, &Listener::Knock);
+    Messenger::AddListener(Rang, listener, &TestListener::Second);
+    Messenger::AddListener(Knocked, listener, &TestListener::Knock);
     Messenger::MarkAsPermanent(Knocked);
     Scenes::Load("BufferScene");
     RunFrames(3);
@@ -94,41 +95,41 @@ TEST_F(BusTest, OnlyPermanentEventsSurviveTheBufferScene) {
     EXPECT_EQ(heard, "Rang: Knocked: knock ");
 }
 
-class Keeper final : public Singleton<Keeper> {
+class TestKeeper final : public Singleton<TestKeeper> {
 public:
     bool sawItself = false;
 
 private:
     void OnCreate() override { sawItself = Instance() == this; }
 };
-GLINT_COMPONENT(Keeper);
+GLINT_COMPONENT(TestKeeper);
 
-class Curtain final : public PersistentSingleton<Curtain> {};
-GLINT_COMPONENT(Curtain);
+class TestCurtain final : public PersistentSingleton<TestCurtain> {};
+GLINT_COMPONENT(TestCurtain);
 
 using SingletonTest = EngineTest;
 
 TEST_F(SingletonTest, IsMadeOnceOutlivesScenesAndIsNeverResurrected) {
-    const Ref<Keeper> keeper = Keeper::Instance();
+    const Ref<TestKeeper> keeper = TestKeeper::Instance();
     EXPECT_TRUE(keeper->sawItself);
-    EXPECT_EQ(keeper->Object()->Name(), "(singleton) Keeper");
+    EXPECT_EQ(keeper->Object()->Name(), "(singleton) TestKeeper");
     Scenes::Load("BufferScene");
     RunFrames(3);
-    EXPECT_EQ(Scenes::FindAll<Keeper>(), std::vector{keeper});
+    EXPECT_EQ(Scenes::FindAll<TestKeeper>(), std::vector{keeper});
     DestroyNow(keeper->Object());
-    SceneObject::Create("Late")->Add<Keeper>();
-    EXPECT_FALSE(Keeper::Instance());
+    SceneObject::Create("Late")->Add<TestKeeper>();
+    EXPECT_FALSE(TestKeeper::Instance());
 }
 
 TEST_F(SingletonTest, APersistentOneComesFromItsTemplateAndRefusesATwin) {
-    WriteAsset("templates/Singleton/Curtain.json",
-               R"({"components": {"Curtain": {}}, "children": [{"name": "Rail"}]})");
-    EXPECT_FALSE(Curtain::IsInstanceValid());
-    EXPECT_TRUE(Curtain::Instance()->Object()->Find("Rail"));
+    WriteAsset("templates/Singleton/TestCurtain.json",
+               R"({"components": {"TestCurtain": {}}, "children": [{"name": "Rail"}]})");
+    EXPECT_FALSE(TestCurtain::IsInstanceValid());
+    EXPECT_TRUE(TestCurtain::Instance()->Object()->Find("Rail"));
     Restart();
-    SceneObject::Create("One")->Add<Curtain>();
-    SceneObject::Create("Two")->Add<Curtain>();
-    EXPECT_THROW(Curtain::Instance(), std::logic_error);
+    SceneObject::Create("One")->Add<TestCurtain>();
+    SceneObject::Create("Two")->Add<TestCurtain>();
+    EXPECT_THROW(TestCurtain::Instance(), std::logic_error);
 }
 
 }  // namespace
