@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/type_builder.h"
 #include "flight/cannon/cannon.h"
+#include "flight/cannon/trajectory_drawer.h"
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
 #include "play/events.h"
@@ -50,7 +51,19 @@ void IntroTutorial::InitializeCannon(int numBalls, const std::vector<Booster>& s
     cannonStartingPowerUps = startingPowerUps;
 }
 
+void IntroTutorial::CannonLoaded(Ref<Animator> animator) {
+    cannonAnimator = animator;
+    cannonAnimator->SetTrigger("Hide");
+}
+
+void IntroTutorial::TrajectoryDrawerLoaded() {
+    GameController::instance->cannon->drawer->inIntroSecuence = true;
+    GameController::instance->cannon->drawer->HideNoAnim();
+}
+
 void IntroTutorial::VessaShowCannon() {
+    if (cannonAnimator) cannonAnimator->SetTrigger("Show");
+    GameController::instance->cannon->drawer->ShowTrajectory();
     GameController::instance->cannon->Initialize(cannonNumBalls, cannonStartingPowerUps);
     GameController::instance->EnterAnimation(level);
 }

@@ -29,6 +29,9 @@ public:
     void EnterAnimation(Ref<SceneObject> levelRoot) { level = levelRoot; }
     void CharacterLoaded(Ref<Animator> animator, Character character) { _cast[character] = animator; }
 
+    /// These two keep the cannon and its aim line hidden until the heroine conjures them.
+    void CannonLoaded(Ref<Animator> animator);
+    void TrajectoryDrawerLoaded();
     void VessaShowBoard() { HideMask(); }
     void VessaShowCannon();
     void VessaHideBands() { HideBandsAndRestoreCamera(); }
@@ -40,6 +43,7 @@ private:
     void OnLevelLoaded(Ref<Camera> camera);
 
     std::map<Character, Ref<Animator>> _cast;
+    Ref<Animator> cannonAnimator;
     Ref<SceneObject> level;
     int cannonNumBalls = 0;
     std::vector<Booster> cannonStartingPowerUps;

@@ -113,6 +113,19 @@ void SceneBuilder::Apply(const Data& node, SceneObject& object) {
     }
 }
 
+void SceneBuilder::Replace(const Data& baseName, Component& heir) {
+    const TypeInfo* base = &heir.Type();
+    void* inherited = dynamic_cast<void*>(&heir);
+    for (; base->base && base->name != baseName.Text(); base = base->base) inherited = base->toBase(inherited);
+    if (base == &heir.Type() || base->name != baseName.Text()) baseName.Fail("it does not derive from that");
+
+    const std::vector<Ref<Component>>& components = heir.Object()->Components();
+    const auto old = std::ranges::find(components, base, [](Ref<Component> other) { return &other->Type(); });
+    if (old == components.end()) baseName.Fail("the template has no such component");
+    base->Copy(inherited, dynamic_cast<const void*>(old->Get()), Remap());
+    DestroyNow(*old);
+}
+
 // "CircleCollider#2" is the object's second component of that type.
 void SceneBuilder::ApplyComponent(std::string_view key, const Data& fields, SceneObject& object) {
     const std::size_t mark = key.find('#');
@@ -126,6 +139,7 @@ void SceneBuilder::ApplyComponent(std::string_view key, const Data& fields, Scen
         if (&existing->Type() == type && --ordinal == 0) component = existing.Get();
     }
     if (!component) component = &object.Add(*type);
+    if (const auto base = fields.Find("replaces")) Replace(*base, *component);
     if (const auto enabled = fields.Find("enabled")) component->SetEnabled(enabled->Bool());
     _pending.push_back({component, fields});
 }

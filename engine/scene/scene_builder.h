@@ -34,6 +34,8 @@ private:
     void Build(const std::vector<Data>& nodes, const std::string& defaultName);
     void BuildNode(const Data& node, SceneObject* parent, const std::string& defaultName);
     void Apply(const Data& node, SceneObject& object);
+    /// Gives `heir` the values of its base class's component on the same object, and removes that.
+    static void Replace(const Data& baseName, Component& heir);
     void ApplyComponent(std::string_view key, const Data& fields, SceneObject& object);
 
     std::vector<Ref<SceneObject>> _roots;

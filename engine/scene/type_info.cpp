@@ -119,7 +119,7 @@ void TypeInfo::Load(void* instance, const Data& data, const LoadContext& context
     for (const auto& [key, value] : data.Members()) {
         if (const FieldView field = FindField(instance, key)) {
             field.info->codec.load(field.value, value, context);
-        } else if (key != "note" && !(create && key == "enabled")) {
+        } else if (key != "note" && !(create && (key == "enabled" || key == "replaces"))) {
             value.Fail(name + " has no such field");
         }
     }

@@ -19,6 +19,7 @@ namespace glint {
 
 class Body;
 class CollisionableObject;
+class Obstacle;
 class SpriteRenderer;
 
 class Ball : public Component, public ContactListener {
@@ -161,13 +162,9 @@ protected:
     PaintColor _paintColor = PaintColor::GREEN;
 
 private:
-    /// A hit in computed flight, on its way to being resolved.
-    struct Impact {
-        CastHit hit;
-        Ref<CollisionableObject> element;
+    /// A step of computed flight as it would go if nothing were in the way.
+    struct FreeStep {
         Vec2 currentPoint, nextPoint, incomingVelocity;
-        /// It continues a chain of curve pieces.
-        bool curvedCollision = false;
     };
 
     /// What a physics pause took from the body.
@@ -190,17 +187,21 @@ private:
     Projectile AsProjectile() const;
     Vec2 FlightPosition() const;
     void PlaceAt(Vec2 position, Vec2 velocity);
-    void BeginSegment(Vec2 position, Vec2 velocity);
+    void BeginSegment(const StepResult& from);
     CastHit CastStep(Vec2 from, Vec2 to) const;
     void LeaveTrigger();
     void CrossTrigger(Ref<glint::Collider> trigger);
-    void Strike(Impact impact);
-    void CountBounce(Impact& impact);
-    void Rebound(const Impact& impact, bool continueStep);
-    StepResult CalculateFinalPositionRecursively(const StepRemainder& rest);
+    void Strike(const Obstacle& obstacle, const FreeStep& free);
+    void CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision);
+    /// The course after a hit, and whether the rest of the step is still to be flown.
+    std::pair<StepResult, bool> Rebound(const Obstacle& obstacle, const FreeStep& free, bool curvedCollision);
+    /// None when the ball does not survive the rest of the step.
+    std::optional<StepResult> CalculateFinalPositionRecursively(const StepRemainder& rest);
+    /// Hands the hit to `BaseCollision`. False when that was the end of this ball.
+    bool Survives(const Obstacle& obstacle, Vec2 incomingVelocity);
     std::optional<Vec2> TakeForcedVelocity();
     std::optional<Vec2> TakeForcedPosition();
-    void PushBack(const CastHit& hit, Vec2 velocityChange, bool alsoBodies) const;
+    void PushBack(const Obstacle& obstacle, Vec2 velocityChange, bool alsoBodies) const;
     void StopIfStalled();
     void DropGemCollider();
 

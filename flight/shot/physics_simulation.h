@@ -61,6 +61,11 @@ namespace PhysicsSimulation {
 inline constexpr float DEFAULT_FRICTION = 0.1f;
 inline constexpr float DEFAULT_BOUNCINESS = 0.2f;
 inline constexpr float DEFAULT_FIXED_DELTA_TIME = 0.02f;
+/// After this many steps without a hit, a ball has left the curve that it touched last.
+inline constexpr int CHAIN_MEMORY_STEPS = 5;
+/// A ball is stuck after that many steps or bounces in a row below this speed.
+inline constexpr float STALLED_SPEED = 0.15f;
+inline constexpr int STALLED_STEPS = 6;
 
 /// After that many physics steps. The path is that of a 0.02 s step, whatever the step really is.
 Vec2 CalculatePosition(Vec2 initialPosition, Vec2 initialVelocity, float step, float timeStep, float gravityScale);

@@ -1,0 +1,200 @@
+// What a ball does about the things that it touches, and the ways it dies.
+#include "core/bus/messenger.h"
+#include "core/sound/sound_manager.h"
+#include "elements/base/collisionable_object.h"
+#include "elements/board.h"
+#include "engine/physics/body.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
+#include "flight/balls/fireball.h"
+#include "flight/events.h"
+#include "flight/shot/element_kinds.h"
+#include "play/controller/game_controller.h"
+#include "play/finale/final_bounce_effect.h"
+#include "tutorials/visuals/self_destroy.h"
+
+namespace glint {
+namespace {
+
+constexpr float WATER_HEIGHT = 4.85f;
+constexpr float EFFECT_DEPTH = -10;
+constexpr float TRAIL_LINGER_SECONDS = 2;
+/// In the box bottom's own space.
+constexpr float BOX_EFFECT_X = 1.125f, BOX_EFFECT_Z = -0.7f;
+
+}  // namespace
+
+void Ball::OnContactEnter(const Contact& contact) {
+    if (!onScene || (skipCollision && contact.otherObject == skipIfCollidedWith)) return;
+    CollisionAction(contact, contact.otherObject->Get<CollisionableObject>());
+}
+
+void Ball::OnContactStay(const Contact& contact) {
+    const Ref<CollisionableObject> element = onScene ? contact.otherObject->Get<CollisionableObject>() : nullptr;
+    if (!element) return;
+    const auto lastHit = keepCheckingCollisionsWith.find(element);
+    if (lastHit != keepCheckingCollisionsWith.end() && Time::Now() - lastHit->second >= collisionStayTimer) {
+        CollisionAction(contact, element);
+    } else {
+        _rest.Touch(contact.otherObject);
+    }
+}
+
+void Ball::OnContactExit(const Contact& contact) {
+    keepCheckingCollisionsWith.erase(contact.otherObject->Get<CollisionableObject>());
+}
+
+void Ball::CollisionAction(const Contact& contact, Ref<CollisionableObject> element) {
+    if (element) keepCheckingCollisionsWith[element] = Time::Now();
+    BaseCollision(contact.otherObject, contact.normal, lastVelocity, contact.point, element);
+}
+
+void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
+    const Ref<SceneObject> object = other->Object();
+    if (object->Tag() == "Hole") {
+        Messenger::Broadcast(events::BallInTheHole, ElementKinds::HoleOn(*object), this);
+        if (!_gone) FallsIntoWater();
+    } else if (object->Tag() == "CollisionableObject") {
+        const Ref<CollisionableObject> element = object->Get<CollisionableObject>();
+        if (ElementKinds::IsPassage(element)) BaseCollision(object, {0, 1}, lastVelocity, {}, element);
+    }
+}
+
+void Ball::BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,
+                         Vec2 contactPoint, Ref<CollisionableObject> collisionableObject) {
+    if (_gone) return;
+    bool recalculate = true;
+    const std::string& tag = objectCollided->Tag();
+    if (tag == "Floor") {
+        Die(Template());
+    } else if (tag == "Spike") {
+        Spiked(objectCollided, collisionNormal, incomingVelocity, contactPoint);
+    } else if (tag == "CollisionableObject") {
+        Bounce(collisionableObject, collisionNormal, incomingVelocity, contactPoint, recalculate);
+    } else if (tag == "TorchWood" && dynamic_cast<Fireball*>(this)) {
+        const Ref<CollisionableObject> torch = objectCollided->Parent()->Get<CollisionableObject>();
+        Bounce(torch, collisionNormal, incomingVelocity, contactPoint, recalculate);
+    } else if (tag == "Box") {
+        if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayFlurriksBoxImpactSound();
+    } else if (tag == "BoxBottom") {
+        LandInBox(objectCollided);
+    }
+
+    _rest.Touch(objectCollided);
+    alreadyCollided = true;
+    if (onScene) cancelSimulationIfStopped = true;
+    if (!recalculate) return;
+    prediction.clear();
+    const Ref<GameController> controller = GameController::instance;
+    if (controller && controller->finalBounceEffect) controller->finalBounceEffect->RecalculatePrediction(this);
+}
+
+void Ball::LandInBox(Ref<SceneObject> bottom) {
+    if (std::exchange(_ballInTheBox, true)) return;
+    Messenger::Broadcast(events::BallInTheBox, this);
+    Board::PlaySound(&GameSounds::flurriksBoxIn);
+    if (!ballInBoxParticle) return;
+    const float height = bottom->ToLocal(Object()->Position()).y;
+    Instantiate(ballInBoxParticle, bottom)->SetLocalPosition({BOX_EFFECT_X, height, BOX_EFFECT_Z});
+}
+
+void Ball::Bounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity, Vec2 contactPoint,
+                  bool& recalculatePrediction) {
+    recalculatePrediction = true;
+    if (objectHit) OnBounce(objectHit, collisionNormal, incomingVelocity, contactPoint, recalculatePrediction);
+    if (ElementKinds::PutsOutBalls(objectHit)) Evaporate(contactPoint);
+    previousCurvedObject = objectHit && objectHit->curve ? objectHit : nullptr;
+}
+
+void Ball::OnBounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity, Vec2 contactPoint,
+                    bool& recalculatePrediction) {
+    objectHit->Bounce(this, collisionNormal, incomingVelocity, contactPoint, recalculatePrediction);
+}
+
+void Ball::SetVelocity(Vec2 newVelocity) {
+    lastVelocity = newVelocity;
+    if (simulated) {
+        fixedVelocity = true;
+    } else {
+        RigidBody()->velocity = newVelocity;
+    }
+}
+
+void Ball::SetPosition(Vec2 newPosition, float delay) {
+    CancelAllScheduled();
+    if (simulated || delay > 0) lastPosition = newPosition;
+    if (simulated) {
+        fixedPosition = true;
+    } else {
+        Object()->SetPosition({newPosition, 0});
+    }
+    if (delay <= 0) return;
+    Object()->SetActive(false);
+    Schedule("SetPositionDelayed", delay);
+}
+
+void Ball::SetPositionDelayed() {
+    Object()->SetPosition({lastPosition, 0});
+    Object()->SetActive(true);
+    RigidBody()->velocity = lastVelocity;
+}
+
+void Ball::Paint(PaintColor color) {
+    const bool keepsEffect =
+        type == BallType::FIRE || type == BallType::GROWING_FIRE || type == BallType::SCORE_MULTIPLIER;
+    const Ref<ParticleSystem> effect = painted || keepsEffect ? nullptr : Object()->GetInChildren<ParticleSystem>();
+    if (effect) {
+        effect->Stop();
+        effect->SetEnabled(false);
+    }
+    _paintColor = color;
+    painted = true;
+    if (!paintedSprite) return;
+
+    const Color tint = ElementKinds::TintOf(color);
+    Renderer()->SetEnabled(false);
+    paintedSprite->color = tint;
+    paintedSprite->Object()->SetActive(true);
+    for (const Ref<ParticleSystem>& drips : paintedSprite->Object()->GetAllInChildren<ParticleSystem>()) {
+        drips->block.SetColor("_Color", tint);
+    }
+}
+
+Vec3 Ball::Underside() const {
+    return Object()->Position() + Vec3(0, -Collider()->WorldBounds().Extents().y, EFFECT_DEPTH);
+}
+
+void Ball::FallsIntoWater() {
+    const float x = Object()->Position().x;
+    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayFallIntoWaterSound(Board::PanAt(x));
+    if (splashParticle) Instantiate(splashParticle, {x, WATER_HEIGHT, 0});
+}
+
+void Ball::Evaporate(Vec2) { Die(evaporateParticle); }
+
+void Ball::Spiked(Ref<SceneObject>, Vec2, Vec2, Vec2 contactPoint) {
+    Board::PlaySound(&GameSounds::spiked, 1, Board::PanAt(contactPoint.x));
+    Die();
+}
+
+void Ball::Die(const Template& particle) {
+    if (std::exchange(_gone, true)) return;
+    if (particle) Instantiate(particle, Underside());
+    if (trail) {
+        trail->SetParent(Object()->Parent());
+        if (const Ref<ParticleSystem> glow = trail->Get<ParticleSystem>()) glow->SetEnabled(false);
+        trail->Add<SelfDestroy>()->timeToDie = TRAIL_LINGER_SECONDS;
+    }
+    Retire();
+    Messenger::Broadcast(events::BallDied, this, true);
+}
+
+void Ball::Retire() {
+    CancelAllScheduled();
+    DropGemCollider();
+    Object()->SetActive(false);
+    Destroy(Object());
+}
+
+}  // namespace glint

@@ -1,0 +1,248 @@
+// Computed flight: the ball steps along the closed form, and finds its own contacts by casting ahead.
+#include "core/quality/ondemand_constants.h"
+#include "elements/base/collisionable_object.h"
+#include "elements/bodies/physics_object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/joint.h"
+#include "flight/balls/ball.h"
+#include "flight/shot/cast_masks.h"
+#include "flight/shot/element_kinds.h"
+#include "flight/shot/obstacle.h"
+
+namespace glint {
+namespace {
+
+using namespace PhysicsSimulation;
+
+/// A trigger is reported once a visit, and a visit lasts at least this many steps.
+constexpr int TRIGGER_VISIT_STEPS = 5;
+/// The forces on jointed elements, for each unit of the ball's speed.
+constexpr float JOINT_HIT_FORCE = 200;
+constexpr float JOINT_SLIDE_FORCE = 35;
+constexpr int PUSHABLE_LAYER = 15;
+constexpr float PUSHABLE_FORCE = 16;
+
+}  // namespace
+
+void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
+    Object()->SetLayer(Layers::Named("Ball"));
+    onScene = true;
+    simulatedBounces = bounces;
+    simulated = true;
+    SetEngineDriven(false);
+    BeginSegment({position, velocity});
+    if (trail) trail->SetActive(true);
+}
+
+void Ball::EnterComputedFlight() {
+    simulated = true;
+    simulatedBounces = std::max(simulatedBounces, 1);
+    SetEngineDriven(false);
+    originSegmentPoint = lastPosition;
+    initialVelocity = lastVelocity;
+    step = 0;
+}
+
+void Ball::HandOverToEngine() {
+    simulated = false;
+    PlaceAt(lastPosition, lastVelocity);
+    SetEngineDriven(true);
+    RigidBody()->velocity = lastVelocity;
+    RigidBody()->gravityScale = gravityScale * globalGravityScale();
+    skipCollision = true;
+    _slide.End();
+    DropGemCollider();
+}
+
+Projectile Ball::AsProjectile() const { return {gravityScale, radius, CastMasks::Flight()}; }
+
+// The way through the parent's transform rounds the position, and three bounces would magnify that.
+Vec2 Ball::FlightPosition() const {
+    const Vec2 position = Object()->Position2D();
+    return glm::distance(position, lastPosition) < 1e-4f ? lastPosition : position;
+}
+
+void Ball::PlaceAt(Vec2 position, Vec2 velocity) {
+    lastPosition = position;
+    lastVelocity = velocity;
+    Object()->SetPosition({position, 0});
+}
+
+void Ball::BeginSegment(const StepResult& from) {
+    originSegmentPoint = from.position;
+    initialVelocity = from.velocity;
+    step = 0;
+    _slide = from.slide;
+    PlaceAt(from.position, from.velocity);
+}
+
+void Ball::Move() {
+    if (!simulated) return;
+    const FreeStep free{FlightPosition(),
+                        CalculatePosition(originSegmentPoint, initialVelocity, step + 1, -1, gravityScale),
+                        AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
+    const CastHit hit = CastStep(free.currentPoint, free.nextPoint);
+    if (hit && hit.collider->IsTrigger()) previousTrigger = hit.collider;
+
+    if (hit && (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
+        Strike(Obstacle(hit), free);
+    } else {
+        ++step;
+        if (hit) {
+            CrossTrigger(hit.collider);
+        } else {
+            LeaveTrigger();
+            if (_slide.IsActive()) _slide.Advance(glm::distance(free.currentPoint, free.nextPoint));
+        }
+        // Whatever velocity was forced is overwritten here, and must not be taken for one at the next hit.
+        fixedVelocity = false;
+        PlaceAt(free.nextPoint, free.incomingVelocity);
+    }
+    StopIfStalled();
+}
+
+CastHit Ball::CastStep(Vec2 from, Vec2 to) const {
+    const auto cast = [&](LayerMask mask) {
+        return Physics::CircleCast(from, radius, to - from, glm::distance(from, to), mask);
+    };
+    const CastHit hit = cast(CastMasks::Flight());
+    const bool shovedAside = hit && splineGemsCollider && hit.collider->Object()->Tag() == "PhysicsObject";
+    return shovedAside ? cast(CastMasks::FlightWithoutLooseObjects()) : hit;
+}
+
+void Ball::CrossTrigger(Ref<glint::Collider> trigger) {
+    if (std::exchange(sameTrigger, true)) return;
+    triggerEnterStep = step;
+    OnTriggerEnter(trigger);
+}
+
+void Ball::LeaveTrigger() {
+    if (const Ref<glint::Collider> left = std::exchange(previousTrigger, nullptr)) {
+        ElementKinds::LeavePassThrough(left->Get<CollisionableObject>(), Collider());
+    }
+    if (step - triggerEnterStep >= TRIGGER_VISIT_STEPS) sameTrigger = false;
+}
+
+void Ball::Strike(const Obstacle& obstacle, const FreeStep& free) {
+    skipIfCollidedWith = obstacle.object;
+    lastCurvedCollisionSteps = 0;
+    const bool curvedCollision = obstacle.ContinuesChain(previousCurvedObject);
+    CountBounce(obstacle, free.incomingVelocity, curvedCollision);
+    if (!Survives(obstacle, free.incomingVelocity)) return;
+    if (fixedBallType) radius = GetFutureBallPrefab(futureType, *this).Prototype()->Get<Ball>()->radius;
+
+    auto [result, goesOn] = Rebound(obstacle, free, curvedCollision);
+    if (goesOn) {
+        const std::optional<StepResult> end = CalculateFinalPositionRecursively(
+            {RestartPoint(obstacle.hit, radius), result.velocity, obstacle.hit.fraction, result.slide});
+        if (!end) return;
+        result = *end;
+    }
+    PushBack(obstacle, result.velocity - free.incomingVelocity, true);
+    BeginSegment(result);
+    if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
+}
+
+void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision) {
+    const bool jointed = obstacle.element && obstacle.element->joint;
+    if (const Ref<Body> body = jointed ? obstacle.object->Get<Body>() : nullptr) {
+        body->AddForceAt(incomingVelocity * (curvedCollision ? JOINT_SLIDE_FORCE : JOINT_HIT_FORCE),
+                         obstacle.hit.point);
+    }
+
+    if (curvedCollision) {
+        simulatedBounces = std::max(simulatedBounces, 1);
+        if (splineGemsCollider) return;
+        const Template follower = Template::Load(OndemandConstants::GAME_PATH + "TrollGemSplineCollider");
+        splineGemsCollider = Instantiate(follower, Object()->Position())->Get<Body>();
+    } else if (jointed && !obstacle.Curve()) {
+        DropGemCollider();
+    } else if (obstacle.Curve() || !ElementKinds::IsPassThrough(obstacle.element)) {
+        DropGemCollider();
+        _slide.End();
+        --simulatedBounces;
+    }
+}
+
+bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
+    if (ElementKinds::IsPortal(obstacle.element)) simulatedBounces = 0;
+    BaseCollision(obstacle.object, obstacle.hit.normal, incomingVelocity, obstacle.hit.point, obstacle.element);
+    if (!_gone) return true;
+
+    // The ball that takes its place bounces in its stead, or it would run into the same thing again.
+    if (Ball* successor = _successor.Get()) {
+        StepResult bounce = obstacle.Bounce(AsProjectile(), incomingVelocity, successor->TakeForcedVelocity());
+        bounce.position = successor->TakeForcedPosition().value_or(bounce.position);
+        successor->BeginSegment(bounce);
+        successor->skipIfCollidedWith = obstacle.object;
+    }
+    return false;
+}
+
+std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeStep& free, bool curvedCollision) {
+    const std::optional<Vec2> forced = TakeForcedVelocity();
+    StepResult result{free.nextPoint, forced.value_or(free.incomingVelocity), _slide};
+    bool goesOn = false;
+    if (curvedCollision && _slide.IsActive()) {
+        result = obstacle.SlideOn(AsProjectile(), free.currentPoint, result.velocity, _slide);
+        goesOn = result.outsideSpline;
+    } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
+        result = obstacle.Bounce(AsProjectile(), free.incomingVelocity, forced);
+        goesOn = true;
+    }
+    if (result.stop) simulatedBounces = 0;
+
+    const std::optional<Vec2> position = TakeForcedPosition();
+    result.position = position.value_or(result.position);
+    return {result, goesOn && !position};
+}
+
+std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRemainder& rest) {
+    const Projectile projectile = AsProjectile();
+    const StepResult free = Coast(projectile, rest);
+    const CastHit hit = CastRemainder(projectile, rest, free.velocity, free.position);
+    if (!hit) return free;
+
+    const Obstacle obstacle(hit);
+    alreadyCollided = false;
+    if (!Survives(obstacle, free.velocity)) return std::nullopt;
+    StepResult bounce = obstacle.Bounce(projectile, free.velocity, TakeForcedVelocity());
+    PushBack(obstacle, bounce.velocity - free.velocity, false);
+    if (const std::optional<Vec2> position = TakeForcedPosition()) {
+        bounce.position = *position;
+        return bounce;
+    }
+    return CalculateFinalPositionRecursively(rest.After(hit, bounce, radius));
+}
+
+std::optional<Vec2> Ball::TakeForcedVelocity() {
+    return std::exchange(fixedVelocity, false) ? std::optional(lastVelocity) : std::nullopt;
+}
+
+std::optional<Vec2> Ball::TakeForcedPosition() {
+    return std::exchange(fixedPosition, false) ? std::optional(lastPosition) : std::nullopt;
+}
+
+void Ball::PushBack(const Obstacle& obstacle, Vec2 velocityChange, bool alsoBodies) const {
+    const Vec2 impulse = -velocityChange * RigidBody()->mass;
+    const SceneObject& object = *obstacle.object;
+    if (const Ref<PhysicsObject> loose = obstacle.HasTag("PhysicsObject") ? object.Get<PhysicsObject>() : nullptr) {
+        loose->Push(impulse, obstacle.hit.point);
+    }
+    if (const Ref<Body> body = alsoBodies && object.Layer() == PUSHABLE_LAYER ? object.Get<Body>() : nullptr) {
+        body->AddForceAt(impulse * PUSHABLE_FORCE, obstacle.hit.point);
+    }
+}
+
+void Ball::StopIfStalled() {
+    const bool stalled =
+        cancelSimulationIfStopped && simulated && simulatedBounces > 0 && glm::length(lastVelocity) < STALLED_SPEED;
+    stepsStopped = stalled ? stepsStopped + 1 : 0;
+    if (stepsStopped >= STALLED_STEPS) simulatedBounces = 0;
+}
+
+void Ball::DropGemCollider() {
+    if (const Ref<Body> follower = std::exchange(splineGemsCollider, nullptr)) Destroy(follower->Object());
+}
+
+}  // namespace glint

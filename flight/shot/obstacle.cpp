@@ -1,0 +1,52 @@
+#include "flight/shot/obstacle.h"
+
+#include "elements/base/collisionable_object.h"
+#include "elements/covers/cover.h"
+#include "flight/curves/spline.h"
+
+namespace glint {
+
+Obstacle::Obstacle(const CastHit& hit)
+    : hit(hit), object(hit.collider->Object()), element(object->Get<CollisionableObject>()) {}
+
+bool Obstacle::IsIgnored() const {
+    if (hit.collider->IsTrigger() && !HasTag("Hole") && !HasTag("CollisionableObject")) return true;
+    return object->Layer() == Layers::Named("Ball");
+}
+
+Ref<Spline> Obstacle::Curve() const { return element ? element->curve : nullptr; }
+
+bool Obstacle::ContinuesChain(Ref<CollisionableObject> previousCurvedObject) const {
+    if (!Curve() || !previousCurvedObject) return false;
+    return previousCurvedObject == element || previousCurvedObject == element->Previous() ||
+           previousCurvedObject == element->Next();
+}
+
+std::optional<Vec2> Obstacle::ForcedVelocity(Vec2 incomingVelocity,
+                                             Ref<CollisionableObject> previousCurvedObject) const {
+    if (!element) return std::nullopt;
+    if (element->IsCovered()) {
+        const auto offCover = element->cover->BounceVelocityModifier(nullptr, hit.normal, incomingVelocity, hit.point);
+        if (offCover) return offCover;
+    }
+    bool recalculate = false;
+    return element->BounceVelocityModifier(nullptr, hit.normal, incomingVelocity, hit.point, previousCurvedObject,
+                                           recalculate);
+}
+
+std::optional<Vec2> Obstacle::ForcedPosition(Vec2 incomingVelocity) const {
+    return element ? element->BouncePositionModifier(nullptr, hit.normal, incomingVelocity, hit.point) : std::nullopt;
+}
+
+StepResult Obstacle::Bounce(const Projectile& ball, Vec2 incomingVelocity, std::optional<Vec2> fixedVelocity) const {
+    const int piece = element ? element->Index().value_or(0) : 0;
+    return PhysicsSimulation::SimulateBounce(ball, hit, incomingVelocity, Curve(), piece, fixedVelocity);
+}
+
+StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide) const {
+    StepResult result = PhysicsSimulation::SimulateCurvedBounce(ball, position, velocity, slide, Curve());
+    result.velocity = Normalized(result.position - position) * glm::length(result.velocity);
+    return result;
+}
+
+}  // namespace glint

@@ -1,0 +1,38 @@
+/// What a cast has met, and how it would steer a ball, asked without touching it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "flight/shot/physics_simulation.h"
+
+namespace glint {
+
+class Obstacle {
+public:
+    /// The hit must have met something.
+    explicit Obstacle(const CastHit& hit);
+
+    CastHit hit;
+    Ref<SceneObject> object;
+    /// None for plain scenery.
+    Ref<CollisionableObject> element;
+
+    bool HasTag(std::string_view tag) const { return object->Tag() == tag; }
+    /// Another ball, or a trigger that is neither water nor an element.
+    bool IsIgnored() const;
+    Ref<Spline> Curve() const;
+    /// The element if it is part of a curve, else none.
+    Ref<CollisionableObject> CurvePiece() const { return Curve() ? element : nullptr; }
+    /// It is that piece of a curve, or its neighbour.
+    bool ContinuesChain(Ref<CollisionableObject> previousCurvedObject) const;
+
+    /// The cover is asked first.
+    std::optional<Vec2> ForcedVelocity(Vec2 incomingVelocity, Ref<CollisionableObject> previousCurvedObject) const;
+    std::optional<Vec2> ForcedPosition(Vec2 incomingVelocity) const;
+    StepResult Bounce(const Projectile& ball, Vec2 incomingVelocity, std::optional<Vec2> fixedVelocity) const;
+    /// A step along its curve, with the velocity turned to where the ball really goes.
+    StepResult SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide) const;
+};
+
+}  // namespace glint

@@ -1,0 +1,255 @@
+#include "flight/shot/trajectory_predictor.h"
+
+#include "elements/base/mortal_object.h"
+#include "flight/shot/element_kinds.h"
+#include "flight/shot/obstacle.h"
+
+namespace glint::TrajectoryPredictor {
+namespace {
+
+using namespace PhysicsSimulation;
+using Element = Ref<CollisionableObject>;
+
+/// Below the water, where nothing more can happen.
+constexpr float LOWEST_HEIGHT = 2.83f;
+
+bool EndsPrediction(const Obstacle& obstacle) {
+    return ElementKinds::EndsPrediction(obstacle.element) || obstacle.HasTag("Spike");
+}
+
+bool IsStanding(Element element) {
+    const Ref<MortalObject> mortal = element.As<MortalObject>();
+    return element && element->IsAlive() && !(mortal && mortal->IsDying());
+}
+
+bool Contains(const std::vector<Element>& list, Element element) {
+    return std::ranges::find(list, element) != list.end();
+}
+
+/// Builds the aim line point by point.
+class LineWriter {
+public:
+    explicit LineWriter(TrajectoryLineData& line) : _line(line) {}
+
+    void OpenSegment(Vec2 point, int stepNumber) {
+        if (!_line.linePoints.empty()) _line.lineLength.back() += glm::distance(_last, point);
+        _line.linePoints.push_back({Vec3(point, stepNumber)});
+        _line.lineLength.push_back(0);
+        _line.lineVertexCount.push_back(0);
+        _last = point;
+    }
+
+    void Add(Vec2 point, int stepNumber) {
+        _line.linePoints.back().emplace_back(point, stepNumber);
+        _line.lineLength.back() += glm::distance(std::exchange(_last, point), point);
+    }
+
+private:
+    TrajectoryLineData& _line;
+    Vec2 _last;
+};
+
+/// One run of the prediction.
+class Prediction {
+public:
+    Prediction(const TrajectoryQuery& query, TrajectoryData& data)
+        : _query(query),
+          _data(data),
+          _line(data.lineData),
+          _arcStart(query.origin),
+          _arcVelocity(query.initialVelocity),
+          _paint(query.paintedColor),
+          _drawnContacts(query.drawingSteps > 0 ? query.drawingSteps : query.steps) {}
+
+    void Run() {
+        if (_query.lineInfo) _line.OpenSegment(_query.origin, 0);
+        for (float height = _query.origin.y; height > LOWEST_HEIGHT && !IsOver(); height = _data.trajectory.back().y) {
+            Step();
+        }
+        if (_query.lineInfo && !_data.trajectory.empty()) {
+            _data.lineData.indicatorPosition = _indicator.value_or(_data.trajectory.back());
+        }
+    }
+
+private:
+    int PointCount() const { return static_cast<int>(_data.trajectory.size()); }
+    int PointIndex() const { return PointCount() - 1; }
+    bool IsOutOfContacts() const { return _query.steps > 0 && _contacts >= _query.steps; }
+    bool IsOver() const {
+        return _ended || IsOutOfContacts() || (_query.maxPoints > 0 && PointCount() >= _query.maxPoints);
+    }
+    Vec2 ArcPoint(int step) const {
+        return CalculatePosition(_arcStart, _arcVelocity, step, _query.timeStep, _query.ball.gravityScale);
+    }
+
+    void Step() {
+        const Vec2 current = ArcPoint(_arcStep), next = ArcPoint(_arcStep + 1);
+        _data.trajectory.emplace_back(current, 0);
+        if (PointIndex() - _lastContactIndex >= CHAIN_MEMORY_STEPS) _lastCurved = nullptr;
+
+        const CastHit hit = Physics::CircleCast(current, _query.ball.radius, next - current,
+                                                glm::distance(current, next), _query.ball.layerMask);
+        if (hit) {
+            const Obstacle obstacle(hit);
+            if (!obstacle.IsIgnored()) return Meet(obstacle, current, next);
+        }
+        NoteNearMisses(current);
+        if (_slide.IsActive()) _slide.Advance(glm::distance(current, next));
+        if (_query.lineInfo && _contacts < _drawnContacts) _line.Add(current, PointCount());
+        _lastTrigger = nullptr;
+        ++_arcStep;
+    }
+
+    void Meet(const Obstacle& obstacle, Vec2 current, Vec2 next) {
+        NoteGoal(obstacle.element);
+        NotePaint(obstacle.element);
+
+        const bool chained = obstacle.ContinuesChain(_lastCurved);
+        const bool passesThrough = !obstacle.Curve() && ElementKinds::IsPassThrough(obstacle.element);
+        if (!chained && !passesThrough) {
+            ++_contacts;
+            _slide.End();
+        }
+        _lastContactIndex = PointIndex();
+
+        _ended = IsOutOfContacts() || _query.maxPoints == 0 || obstacle.HasTag("Hole") || EndsPrediction(obstacle);
+        DrawContact(obstacle.hit, current, chained);
+        if (!_ended) BeginArc(Respond(obstacle, current, next, chained));
+    }
+
+    StepResult Respond(const Obstacle& obstacle, Vec2 current, Vec2 next, bool chained) {
+        const Projectile& ball = _query.ball;
+        const Element element = obstacle.element;
+        const Vec2 incoming = AccummulatedVelocity(_arcVelocity, _arcStep, _query.timeStep, ball.gravityScale);
+        const bool passesThrough = ElementKinds::IsPassThrough(element);
+        const bool spent = passesThrough && element == _lastTrigger && !ElementKinds::IsWind(element);
+        const std::optional<Vec2> forced = spent ? std::nullopt : obstacle.ForcedVelocity(incoming, _lastCurved);
+        _lastCurved = obstacle.CurvePiece();
+        _lastTrigger = obstacle.hit.collider->IsTrigger() ? element : nullptr;
+
+        StepResult result{next, forced.value_or(incoming), _slide};
+        bool goesOn = false;
+        if (chained && _slide.IsActive()) {
+            result = obstacle.SlideOn(ball, current, result.velocity, _slide);
+            goesOn = result.outsideSpline;
+            if (result.stop) ++_contacts;
+        } else if (!passesThrough) {
+            result = obstacle.Bounce(ball, incoming, forced);
+            goesOn = true;
+        }
+
+        if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
+            result.position = *position;
+        } else if (goesOn) {
+            const StepRemainder rest{RestartPoint(obstacle.hit, ball.radius), result.velocity, obstacle.hit.fraction,
+                                     result.slide};
+            _ended = CalculateFinalPositionRecursively(ball, rest, _lastCurved, result);
+        }
+        return result;
+    }
+
+    void BeginArc(const StepResult& from) {
+        _arcStart = from.position;
+        _arcVelocity = from.velocity;
+        _arcStep = 0;
+        _slide = from.slide;
+
+        const bool stalled = _contacts < _query.steps && glm::length(from.velocity) < STALLED_SPEED;
+        _slowBounces = stalled ? _slowBounces + 1 : 0;
+        if (_slowBounces >= STALLED_STEPS) _ended = true;
+    }
+
+    void DrawContact(const CastHit& hit, Vec2 current, bool chained) {
+        if (!_query.lineInfo) return;
+        const bool lastDrawn = _ended || _contacts == _drawnContacts;
+        if (lastDrawn && !_indicator) _indicator = hit.centroid;
+
+        if (_ended ? _drawnContacts < _query.steps : _contacts > _drawnContacts) return;
+        _line.Add(current, PointCount());
+        if (_ended || (!lastDrawn && !chained)) _line.OpenSegment(hit.centroid, PointCount());
+    }
+
+    void MarkLastGoal(Element element) {
+        _data.lastGoalInTrajectory = element;
+        _data.lastGoalPositionIndex = PointIndex();
+    }
+
+    void NoteNearMisses(Vec2 position) {
+        for (const Element& watched : _query.checkIfClose) {
+            if (!watched) continue;
+            const Vec2 centre = watched->Object()->Position2D() + watched->smallAreaOffset;
+            if (glm::distance(position, centre) > watched->smallAreaRadius || !IsStanding(watched)) continue;
+            if (Contains(_data.objectsCloseButNotCollided, watched) || Contains(_data.goalsCollided, watched)) continue;
+            _data.objectsCloseButNotCollided.push_back(watched);
+            MarkLastGoal(watched);
+        }
+    }
+
+    void NoteGoal(Element element) {
+        if (IsStanding(element) && element->isGoal && !Contains(_data.goalsCollided, element)) {
+            _data.goalsCollided.push_back(element);
+            MarkLastGoal(element);
+        }
+        std::erase(_data.objectsCloseButNotCollided, element);
+    }
+
+    void NotePaint(Element element) {
+        if (_paint && ElementKinds::IsPaintable(element)) {
+            const std::optional<PaintColor> present = ElementKinds::PaintOn(element);
+            TrajectoryData::TileIndices& tiles = _data.paintedTiles[*_paint];
+            if (!present) tiles[element] = PointIndex();
+            if (present && present != _paint) tiles.try_emplace(element, PointIndex());
+        }
+        if (const std::optional<PaintColor> given = ElementKinds::PaintGivenBy(element)) _paint = given;
+    }
+
+    const TrajectoryQuery& _query;
+    TrajectoryData& _data;
+    LineWriter _line;
+
+    Vec2 _arcStart, _arcVelocity;
+    int _arcStep = 0;
+    Slide _slide;
+    Element _lastCurved, _lastTrigger;
+    int _lastContactIndex = 0;
+    std::optional<PaintColor> _paint;
+
+    int _contacts = 0, _slowBounces = 0;
+    int _drawnContacts;
+    std::optional<Vec2> _indicator;
+    bool _ended = false;
+};
+
+}  // namespace
+
+TrajectoryData GetTrajectoryData(const TrajectoryQuery& query) {
+    TrajectoryData data;
+    Prediction(query, data).Run();
+    return data;
+}
+
+TrajectoryData GetTrajectory(TrajectoryQuery query) {
+    query.lineInfo = false;
+    query.drawingSteps = -1;
+    return GetTrajectoryData(query);
+}
+
+bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest,
+                                       Ref<CollisionableObject>& previousCurvedObject, StepResult& result) {
+    result = Coast(ball, rest);
+    const Vec2 incoming = result.velocity;
+    const CastHit hit = CastRemainder(ball, rest, incoming, result.position);
+    if (!hit) return false;
+    const Obstacle obstacle(hit);
+    if (EndsPrediction(obstacle)) return true;
+
+    result = obstacle.Bounce(ball, incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
+    previousCurvedObject = obstacle.CurvePiece();
+    if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
+        result.position = *position;
+        return false;
+    }
+    return CalculateFinalPositionRecursively(ball, rest.After(hit, result, ball.radius), previousCurvedObject, result);
+}
+
+}  // namespace glint::TrajectoryPredictor

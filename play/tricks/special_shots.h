@@ -1,0 +1,15 @@
+/// Spots trick shots, and rewards them with boosters.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace glint {
+
+class TileToBooster;
+
+class SpecialShots final : public Component {
+public:
+    Ref<TileToBooster> tileToBooster;
+};
+
+}  // namespace glint
