@@ -1,6 +1,8 @@
 #include "map/map_controller.h"
 
+#include "core/bus/messenger.h"
 #include "core/config/app_config.h"
+#include "core/events.h"
 #include "core/player/save_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/type_builder.h"
@@ -19,6 +21,8 @@ void MapController::Describe(TypeBuilder<MapController>& type) {
     type.Required("mapCamera", &MapController::mapCamera);
 }
 GLINT_COMPONENT(MapController);
+
+void MapController::OnStart() { Messenger::Broadcast(events::LevelLoaded, mapCamera); }
 
 bool& MapController::comingFromLevelZero() { return World::Service<MapMemory>().comingFromLevelZero; }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnCreate() override { instance = this; }
+    void OnStart() override;
 };
 
 }  // namespace glint
