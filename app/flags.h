@@ -8,8 +8,8 @@
 
 namespace glint {
 
-/// Adds --data-dir and --size, and makes a bad flag print the usage.
-inline void AddHostFlags(CLI::App& flags, HostSettings& settings) {
+/// Also makes a bad flag print the usage.
+inline void AddSizeFlag(CLI::App& flags, HostSettings& settings) {
     constexpr int SMALLEST = 160, LARGEST = 8192;
     const auto readSize = [&settings](const std::string& size) {
         char rest = 0;
@@ -19,10 +19,15 @@ inline void AddHostFlags(CLI::App& flags, HostSettings& settings) {
             throw CLI::ValidationError("--size", "expected a size such as 1280x720");
         }
     };
-    flags.add_option("--data-dir", settings.dataFolder, "Where the save, the preferences and the log are kept")
-        ->type_name("DIR");
     flags.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
     flags.failure_message(CLI::FailureMessage::help);
+}
+
+/// Adds --data-dir and --size.
+inline void AddHostFlags(CLI::App& flags, HostSettings& settings) {
+    flags.add_option("--data-dir", settings.dataFolder, "Where the save, the preferences and the log are kept")
+        ->type_name("DIR");
+    AddSizeFlag(flags, settings);
 }
 
 }  // namespace glint

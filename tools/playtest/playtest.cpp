@@ -10,8 +10,10 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "play/controller/game_controller.h"
 #include "tools/players/aiming.h"
 #include "tools/players/monkey.h"
+#include "tools/players/players.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/shortcuts.h"
 
@@ -131,16 +133,27 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
-        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel},
-        {"allow", &Playtest::Allow},       {"await", &Playtest::Await},
-        {"click", &Playtest::Click},       {"clock", &Playtest::Clock},
-        {"drag", &Playtest::Drag},         {"expect", &Playtest::Expect},
-        {"hold", &Playtest::Hold},         {"key", &Playtest::PressKey},
-        {"monkey", &Playtest::Monkey},     {"pref", &Playtest::Preference},
-        {"progress", &Playtest::Progress}, {"restart", &Playtest::Restart},
-        {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
-        {"state", &Playtest::State},       {"tap", &Playtest::Tap},
-        {"until", &Playtest::Until},       {"wait", &Playtest::Wait},
+        {"aim", &Playtest::Aim},
+        {"level", &Playtest::ChangeLevel},
+        {"allow", &Playtest::Allow},
+        {"autoplay", &Playtest::Autoplay},
+        {"await", &Playtest::Await},
+        {"click", &Playtest::Click},
+        {"clock", &Playtest::Clock},
+        {"drag", &Playtest::Drag},
+        {"expect", &Playtest::Expect},
+        {"hold", &Playtest::Hold},
+        {"key", &Playtest::PressKey},
+        {"monkey", &Playtest::Monkey},
+        {"pref", &Playtest::Preference},
+        {"progress", &Playtest::Progress},
+        {"restart", &Playtest::Restart},
+        {"scene", &Playtest::Scene},
+        {"screenshot", &Playtest::Screenshot},
+        {"state", &Playtest::State},
+        {"tap", &Playtest::Tap},
+        {"until", &Playtest::Until},
+        {"wait", &Playtest::Wait},
         {"wheel", &Playtest::Wheel},
     };
     const auto command = COMMANDS.find(words.Word());
@@ -208,7 +221,11 @@ void Playtest::Expect(Words& words) {
 
 void Playtest::Await(Words& words) {
     const Claim claim = words.ReadClaim();
-    if (!Game().WaitUntil([&] { return claim.Holds(); }, PATIENCE_SECONDS)) {
+    // Working out the state costs more than a frame does.
+    constexpr int FRAMES_BETWEEN_LOOKS = 4;
+    if (!claim.Holds() &&
+        !Game().WaitUntil([&] { return Time::FrameCount() % FRAMES_BETWEEN_LOOKS == 0 && claim.Holds(); },
+                          PATIENCE_SECONDS)) {
         throw PlaytestFailure("it never came about; the state is " + GameState().dump());
     }
 }
@@ -222,6 +239,13 @@ void Playtest::ChangeLevel(Words& words) {
 void Playtest::Aim(Words& words) {
     if (!AimAt(Game(), words.Number()))
         throw PlaytestFailure("the barrel would not turn there; the state is " + GameState().dump());
+}
+
+void Playtest::Autoplay(Words&) {
+    Game().WaitUntil([] { return GameController::instance != nullptr; }, PATIENCE_SECONDS);
+    if (!PlayLevel(Game(), Player::Careful, _random).decided) {
+        throw PlaytestFailure("the level was neither won nor lost; the state is " + GameState().dump());
+    }
 }
 
 void Playtest::Scene(Words& words) {

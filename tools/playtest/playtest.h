@@ -52,6 +52,7 @@ private:
     void Await(Words& words);
     void ChangeLevel(Words& words);
     void Aim(Words& words);
+    void Autoplay(Words& words);
     void Monkey(Words& words);
     void Allow(Words& words);
     void Scene(Words& words);

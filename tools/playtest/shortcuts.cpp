@@ -29,15 +29,19 @@ bool GoToLevel(Driver& driver, int branch, int number) {
     return driver.WaitUntil([&] { return driver.LastBroadcastFrame("LevelLoaded") > asked; }, PATIENCE_SECONDS);
 }
 
-void WriteProgress(int levels) {
+void WinFirstLevels(int levels) {
     constexpr int SCORE_OF_AN_UNLISTED_LEVEL = 1000;
-    AppConfig::Instance()->LoadConfig();
-    SaveManager::Instance()->Init();
     for (int number = 1; number <= levels; ++number) {
         const LevelData* level = Level::Instance()->GetLevel(number, LevelIndex::MAIN_PATH);
         SaveManager::User().SetScore(number, level ? level->scores[0] : SCORE_OF_AN_UNLISTED_LEVEL);
         SaveManager::User().SetStar(number, 1);
     }
+}
+
+void WriteProgress(int levels) {
+    AppConfig::Instance()->LoadConfig();
+    SaveManager::Instance()->Init();
+    WinFirstLevels(levels);
     SaveManager::Instance()->SaveUser();
     Preferences::SetInt("LevelZeroCompleted", 1);
 }

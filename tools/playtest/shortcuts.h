@@ -9,6 +9,9 @@ class Driver;
 /// False when the catalogue has no such level, or it never loads.
 bool GoToLevel(Driver& driver, int branch, int number);
 
+/// Gives the record a one-star win on that many main levels.
+void WinFirstLevels(int levels);
+
 /// Saves a record in which level zero and that many main levels are won with one star.
 void WriteProgress(int levels);
 

@@ -1,0 +1,86 @@
+#include "tools/levels/balance.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "core/levels/level.h"
+#include "engine/math/math.h"
+
+namespace glint {
+namespace {
+
+constexpr int FEWEST_BALLS = 6, MOST_BALLS = 20;
+constexpr int GENTLE_LEVELS = 10, LAST_LEVEL = 105, LEVELS_PER_WAVE = 5;
+constexpr float GENTLE_RATE = 0.95f, FIRST_WAVE_RATE = 0.8f, LAST_WAVE_RATE = 0.3f, WAVE_HEIGHT = 0.1f;
+/// A side branch is a reward, and a tutorial a lesson: neither is a test.
+constexpr float BRANCH_RATE = 0.7f, TUTORIAL_RATE = 0.85f;
+
+int RoundScore(int score) { return std::max(1, (score + 250) / 500) * 500; }
+
+}  // namespace
+
+float TargetWinRate(const LevelData& level) {
+    const int place = level.number + 1;
+    if (level.branch > LevelIndex::MAIN_PATH) return BRANCH_RATE;
+    if (place <= GENTLE_LEVELS) return GENTLE_RATE;
+    if (Level::Instance()->GetTutorialByLevel(level.codifiedIndex) != Tutorials::NONE) return TUTORIAL_RATE;
+    const float trend =
+        Lerp(FIRST_WAVE_RATE, LAST_WAVE_RATE, InverseLerp(GENTLE_LEVELS, LAST_LEVEL, static_cast<float>(place)));
+    const float intoWave = static_cast<float>(level.number % LEVELS_PER_WAVE) / (LEVELS_PER_WAVE - 1);
+    return trend + Lerp(WAVE_HEIGHT, -WAVE_HEIGHT, intoWave);
+}
+
+float WinRate(const std::vector<Attempt>& attempts) {
+    return static_cast<float>(std::ranges::count(attempts, true, &Attempt::won)) / static_cast<float>(attempts.size());
+}
+
+int WinningScore(const std::vector<Attempt>& attempts, float share) {
+    std::vector<int> scores;
+    for (const Attempt& attempt : attempts) {
+        if (attempt.won) scores.push_back(attempt.score);
+    }
+    std::ranges::sort(scores);
+    return scores.empty() ? 0 : scores[RoundToInt(share * static_cast<float>(scores.size() - 1))];
+}
+
+LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
+    // One round with balls to spare tells, for every smaller number, how many of its attempts would have won.
+    level.balls = MOST_BALLS;
+    const std::vector<Attempt> generous = ground.Play(level, Player::Casual, seeds);
+    for (level.balls = FEWEST_BALLS; level.balls < MOST_BALLS; ++level.balls) {
+        const auto wins = [&](const Attempt& attempt) { return attempt.won && attempt.ballsNeeded <= level.balls; };
+        if (static_cast<float>(std::ranges::count_if(generous, wins)) >=
+            TargetWinRate(level) * static_cast<float>(seeds))
+            break;
+    }
+
+    // That is an estimate, since the length of the queue shifts the game's timing; the real thing has the last word.
+    std::vector<Attempt> attempts = ground.Play(level, Player::Casual, seeds);
+    constexpr float TOLERANCE = 0.08f;
+    while (WinRate(attempts) < TargetWinRate(level) - TOLERANCE && level.balls < MOST_BALLS) {
+        ++level.balls;
+        attempts = ground.Play(level, Player::Casual, seeds);
+    }
+    fmt::print("{}: {} balls; the casual player wins {:.0f}%, and should win {:.0f}%\n", level.name, level.balls,
+               100 * WinRate(attempts), 100 * TargetWinRate(level));
+    if (WinRate(attempts) == 0) throw std::runtime_error("the casual player never wins it");
+
+    const int one = RoundScore(WinningScore(attempts, 0) / 3);
+    const int two = std::max(one + 500, RoundScore(WinningScore(attempts, 0.5f)));
+    level.scores = {one, two, std::max(two + 500, RoundScore(WinningScore(attempts, 0.9f)))};
+    return level;
+}
+
+void WriteToCatalogue(const LevelData& level) {
+    const std::string path = Assets::Find("LevelsData.json").value();
+    std::string text = Files::Read(path).value();
+    const std::size_t start = text.find('"' + level.name + '"'), length = text.find('\n', start) - start;
+    std::string line = text.substr(start, length);
+    line = std::regex_replace(line, std::regex(R"("balls": *\d+)"), fmt::format(R"("balls": {})", level.balls));
+    line = std::regex_replace(line, std::regex(R"("scores": *\[[^\]]*\])"),
+                              fmt::format(R"("scores": [{}])", fmt::join(level.scores, ", ")));
+    if (!Files::Replace(path, text.replace(start, length, line))) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace glint

@@ -1,0 +1,128 @@
+#include "tools/levels/board_rules.h"
+
+#include "core/helpers/strings.h"
+#include "core/levels/level_data.h"
+#include "elements/base/mortal_object.h"
+#include "elements/bodies/troll_gem.h"
+#include "elements/goals/building_object.h"
+#include "elements/goals/torch.h"
+#include "elements/goals/troll.h"
+#include "elements/goals/troll_crystal.h"
+#include "elements/paint/canvas_object.h"
+#include "elements/paint/paint_bucket.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/outline.h"
+#include "engine/scene/scenes.h"
+#include "play/controller/game_controller.h"
+
+namespace glint {
+namespace {
+
+/// Neighbours may touch, and bricks that meet at an angle cut a little into each other.
+constexpr float DEEPEST_OVERLAP = 0.08f;
+constexpr float HIGHEST_RESTORABLE_Y = 14;
+
+struct Solid {
+    Ref<SceneObject> object;
+    Outline outline;
+
+    std::string Describe() const {
+        const Vec2 centre = outline.Extent().Center();
+        return fmt::format("{} at ({:.2f}, {:.2f})", object->Name(), centre.x, centre.y);
+    }
+};
+
+std::vector<Solid> SolidsOf(const SceneObject& board) {
+    std::vector<Solid> solids;
+    for (const Ref<CollisionableObject>& element : board.GetAllInChildren<CollisionableObject>()) {
+        const Ref<Collider> collider = element->Get<Collider>();
+        if (!collider || collider->IsTrigger() || element->Object()->Parent()->GetInParents<CollisionableObject>())
+            continue;
+        Solid solid{element->Object(), {}};
+        collider->Trace(solid.outline);
+        if (!solid.outline.points.empty()) solids.push_back(std::move(solid));
+    }
+    return solids;
+}
+
+/// A round piece is measured by its rim, and any other by its middle.
+bool SinksInto(const Solid& piece, const Solid& other) {
+    const float distance = NearestSurfacePoint(other.outline, piece.outline.Extent().Center()).distance;
+    return distance < piece.outline.radius - DEEPEST_OVERLAP;
+}
+
+std::string PlacementFaults(const SceneObject& board) {
+    const Bounds& walls = GameController::instance->GameBounds();
+    const std::vector<Solid> solids = SolidsOf(board);
+    std::string faults;
+    for (auto piece = solids.begin(); piece != solids.end(); ++piece) {
+        const Vec2 centre = piece->outline.Extent().Center();
+        if (centre.x < walls.min.x || centre.x > walls.max.x || centre.y > HIGHEST_RESTORABLE_Y) {
+            faults += piece->Describe() + " is off the board\n";
+        }
+        for (auto other = solids.begin(); other != piece; ++other) {
+            if (SinksInto(*piece, *other) || SinksInto(*other, *piece))
+                faults += piece->Describe() + " overlaps " + other->Describe() + "\n";
+        }
+    }
+    return faults;
+}
+
+/// What the board has of each thing that a level type can ask for.
+struct Stock {
+    int tiles = 0, torches = 0, trolls = 0, crystals = 0, blocks = 0, covered = 0, breakables = 0;
+
+    explicit Stock(const SceneObject& board) {
+        for (const Ref<CollisionableObject>& element : board.GetAllInChildren<CollisionableObject>()) {
+            covered += element->IsCovered();
+            breakables += element.As<MortalObject>() != nullptr;
+            if (!element->isGoal || element.As<CanvasObject>()) continue;
+            ++(element.As<Torch>()            ? torches
+               : element.As<Troll>()          ? trolls
+               : element.As<TrollCrystal>()   ? crystals
+               : element.As<BuildingObject>() ? blocks
+                                              : tiles);
+        }
+    }
+
+    int Goals() const { return tiles + torches + trolls + crystals + blocks; }
+    bool Only(int goals) const { return goals > 0 && goals == Goals(); }
+};
+
+bool HasItsGoals(const SceneObject& board, const LevelData& level) {
+    const Stock stock(board);
+    const std::string extra = level.extra.value_or("");
+    const int number = Strings::ParseInt(extra).value_or(0);
+    switch (level.type) {
+        case LevelType::COLORED: return stock.Only(stock.tiles);
+        case LevelType::TORCH: return stock.Only(stock.torches);
+        case LevelType::COLORED_AND_TORCH:
+            return stock.tiles > 0 && stock.torches > 0 && stock.Only(stock.tiles + stock.torches);
+        case LevelType::TROLLS: return stock.Only(stock.trolls);
+        case LevelType::TROLLS_CRYSTALS: return stock.Only(stock.crystals) && number < stock.crystals;
+        case LevelType::BUILD_A_SCULPTURE: return stock.Only(stock.blocks);
+        case LevelType::DROP_HEART: return board.GetInChildren<TrollGem>() != nullptr;
+        case LevelType::HOLES: return extra.size() <= 5 && extra.find_first_of("23456789") != extra.npos;
+        case LevelType::FIGHT_THE_FREEZING: return stock.covered > 0 && number > 0;
+        case LevelType::PAINT:
+            return board.GetInChildren<CanvasObject>() && board.GetInChildren<PaintBucket>() &&
+                   std::ranges::count(extra, '_') == 3;
+        case LevelType::FLURRIK: return level.flurriks && stock.breakables > level.flurriks->ValueOr("TOTAL", 0);
+        case LevelType::SCORE: return number > 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string BrokenRules(const LevelData& level) {
+    const SceneObject& board = *Scenes::FindWithTag("Level");
+    std::string faults = PlacementFaults(board);
+    if (!HasItsGoals(board, level)) faults += "its goals or \"extra\" do not suit its type\n";
+    if (level.scores[0] <= 0 || level.scores[0] >= level.scores[1] || level.scores[1] >= level.scores[2]) {
+        faults += "its star thresholds do not rise\n";
+    }
+    return faults;
+}
+
+}  // namespace glint
