@@ -9,6 +9,7 @@
 
 namespace glint {
 
+class Ball;
 struct LevelData;
 enum class SpecialShot;
 
@@ -28,6 +29,18 @@ inline constexpr Event<> GameWon{"GameWon"};
 
 inline constexpr Event<> ScoreChanged{"ScoreChanged"};
 inline constexpr Event<Vec3, SpecialShot> ScoredSpecialShot{"ScoredSpecialShot"};
+
+inline constexpr Event<> ColorDash{"ColorDash"};
+inline constexpr Event<> SuperSlide{"SuperSlide"};
+/// The trick shots that earn a booster: the ball, the trick's number, and how many tiles could become one.
+inline constexpr Event<Ref<Ball>, int, int> WallToWall{"WallToWall"};
+inline constexpr Event<Ref<Ball>, int, int> RimshotMaster{"RimshotMaster"};
+inline constexpr Event<Ref<Ball>, int, int> CrackTheCeiling{"CrackTheCeiling"};
+inline constexpr Event<Ref<Ball>, int, int> BouncyBall{"BouncyBall"};
+inline constexpr Event<Ref<Ball>, int, int> ScoreMultiplier{"ScoreMultiplier"};
+
+/// Super aim has been chosen, and waits for Vessa's spell to reach the cannon.
+inline constexpr Event<> SuperAimSelected{"SuperAimSelected"};
 
 inline constexpr Event<> ShowMoreBallsPopUp{"ShowMoreBallsPopUp"};
 /// Whether the player plays on, with how many balls, and the store item that brought them.

@@ -51,6 +51,7 @@ protected:
     virtual void OnGameWon() { DoWin(); }
     virtual void OnGameLost(int score, float remainingPercentage);
 
+    static bool IsLevelWon();
     static Tutorials LevelTutorial();
     /// Gives the animator one of the controllers under "OnDemand/Controllers/".
     void LoadController(std::string_view name);
