@@ -4,6 +4,7 @@
 #include "core/config/app_config.h"
 #include "core/events.h"
 #include "core/player/save_manager.h"
+#include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/type_builder.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 struct MapMemory {
     bool comingFromLevelZero = false;
+    bool levelSummaryClosedWithCloseBtn = false;
     std::optional<Roadblock> nextRoadblock;
 };
 
@@ -25,6 +27,18 @@ GLINT_COMPONENT(MapController);
 void MapController::OnStart() { Messenger::Broadcast(events::LevelLoaded, mapCamera); }
 
 bool& MapController::comingFromLevelZero() { return World::Service<MapMemory>().comingFromLevelZero; }
+
+bool& MapController::levelSummaryClosedWithCloseBtn() {
+    return World::Service<MapMemory>().levelSummaryClosedWithCloseBtn;
+}
+
+LevelIndex MapController::LevelWon() {
+    if (!instance->_levelWon) {
+        instance->_levelWon = LevelIndex::FromCodified(Preferences::GetInt("LastLevelWon"));
+        Preferences::SetInt("LastLevelWon", 0);
+    }
+    return *instance->_levelWon;
+}
 
 void MapController::RefreshRoadblockInfo() {
     const VelmoraUser& user = SaveManager::User();

@@ -18,6 +18,7 @@ public:
     float harrowinIntroDelay = 11.5f, pumboSummerIntroDelay = 6, pumboIntroDelay = 10, muskelIntroDelay = 12.5f;
     Ref<PresentationCameraUtil> presentationCameraUtil;
     Ref<SceneObject> fullScreenMask;
+    Ref<SceneObject> scoreContainer, settings;
     bool skipButtonClicked = false;
 
     static void Describe(TypeBuilder<IntroTutorial>& type);
@@ -32,6 +33,13 @@ public:
     /// These two keep the cannon and its aim line hidden until the heroine conjures them.
     void CannonLoaded(Ref<Animator> animator);
     void TrajectoryDrawerLoaded();
+    /// Each hides its part of the screen for the length of the intro.
+    void ScoreContainerLoaded() {
+        if (scoreContainer) scoreContainer->SetActive(false);
+    }
+    void SettingsLoaded() {
+        if (settings) settings->SetActive(false);
+    }
     void VessaShowBoard() { HideMask(); }
     void VessaShowCannon();
     void VessaHideBands() { HideBandsAndRestoreCamera(); }

@@ -22,6 +22,10 @@ void LivesSystem::Init() { Messenger::MarkAsPermanent(events::LivesUpdated); }
 int LivesSystem::Lives() const { return SaveManager::User().Lives(); }
 void LivesSystem::SetLives(int lives) { SaveManager::User().SetLives(lives); }
 
+bool LivesSystem::HasInfiteLives() const {
+    return Preferences::GetInt(INFINITE_LIVES_KEY, 0) > AppConfig::Instance()->TotalSecondsFromBaseDate();
+}
+
 void LivesSystem::AddLives(int livesToAdd) {
     SetLives(std::clamp(WrappingAdd(Lives(), livesToAdd), 0, MaxLives()));
     SaveManager::Instance()->SaveLocalUser(false);

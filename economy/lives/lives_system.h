@@ -14,6 +14,10 @@ public:
     void SetLives(int lives);
     static constexpr int MaxLives() { return 5; }
 
+    static constexpr bool HasInfiteLivesForever() { return true; }
+    /// A time of free lives is running.
+    bool HasInfiteLives() const;
+
     /// Keeps within the limits, and saves.
     void AddLives(int livesToAdd);
     /// Extends the time for which lives are free, and fills them up.

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
+#include "core/events.h"
 #include "core/localization/localization.h"
 #include "core/player/save_manager.h"
 #include "engine/scene/type_builder.h"
@@ -27,6 +28,22 @@ int InAppsManager::GetVirtualInAppPrice(const std::string& itemId, bool checkDea
     const auto config = AppConfig::Instance();
     const VirtualInAppOffer* deal = checkDeal ? config->VirtualInAppsOffers.Find(itemId) : nullptr;
     return deal ? deal->price : config->VirtualInApps.ValueOr(itemId, DEFAULT_PRICE);
+}
+
+std::string InAppsManager::GetVirtualInAppOfferCondition(const std::string& itemId) const {
+    const VirtualInAppOffer* deal = AppConfig::Instance()->VirtualInAppsOffers.Find(itemId);
+    return deal ? deal->condition : "True";
+}
+
+void InAppsManager::GetBonusPrize(int quantity) {
+    SaveManager::User().SetCoins(WrappingAdd(SaveManager::User().Coins(), quantity));
+    SaveManager::Instance()->SaveUser();
+}
+
+void InAppsManager::GetBonusPrize(int quantity, PowerUpType type) {
+    SaveManager::User().SetPowerUps(type, WrappingAdd(SaveManager::User().PowerUps(type), quantity));
+    Messenger::Broadcast(events::PowerUpsAdded, type);
+    SaveManager::Instance()->SaveUser();
 }
 
 void InAppsManager::BuyWithVirtualCoin(const std::string& itemId, const std::function<void(const std::string&)>& done,

@@ -18,7 +18,7 @@ class Label;
 class BonusPopover final : public Popover {
 public:
     Ref<Label> bonusText;
-    /// Has a label and, as its first image, the reward's picture.
+    /// Has a label, and an image called "Picture".
     Template rewardBox;
     Ref<SceneObject> rewardBoxesParent;
     /// Coins at 0, creatures at 3, super aim at 4, undo at 5.
@@ -40,7 +40,6 @@ private:
     void AddBox(int code, int quantity);
 
     LevelIndex index{-1};
-    /// Those not granted yet.
     OrderedMap<int, int> rewards;
     std::vector<Ref<SceneObject>> rewardBoxes;
     bool _shown = false;

@@ -6,6 +6,7 @@
 namespace glint {
 
 class Label;
+class ReplayKitButton;
 class Widget;
 
 class SettingsPopover final : public Popover {
@@ -15,7 +16,7 @@ public:
     Ref<SceneObject> ornament1, ornament2;
     Ref<Widget> panelTransform;
     Ref<SceneObject> replayKitPanel, replayKitPopup;
-    Ref<Component> replayKitButton;
+    Ref<ReplayKitButton> replayKitButton;
 
     static void Describe(TypeBuilder<SettingsPopover>& type);
 
@@ -39,9 +40,9 @@ private:
     /// False for the second tap of a double tap.
     bool TakeClick();
     void ReleaseSilmuateousClicLock() { simultaneousClicLock = false; }
-    bool IsInGame() const;
 
     bool simultaneousClicLock = false;
+    bool _inGame = false;
 };
 
 }  // namespace glint

@@ -74,19 +74,24 @@ protected:
     /// True for a press that should close the dialog.
     bool TakeBackKey();
     std::array<Ref<SceneObject>, 3> Stars() const { return {star1, star2, star3}; }
-    void ApplySkin();
+    /// Activates the dialog, in the selected level's skin.
+    void Open();
     /// There are never any high scores to show, so this always chooses the plain layout.
     void CheckShowHighscores();
     void TriggerShow();
-    /// Puts everything where the animator would have left it.
-    void PoseWithoutAnimator();
+    /// The entrance at `LOWEST`.
+    void FadeIn();
+    /// Leaves in whichever way the quality allows, ending in `OnHidden`.
+    void Dismiss();
     void AnimatePlayButton(bool animated);
     void Invite();
-    /// Fading to 0 ends in `OnHidden`.
-    Routine Fade(float from, float to);
 
 private:
     void OnAnimationEnded(Ref<Animator> animator, const StateInfo& state);
+    void ApplySkin();
+    Routine Fade(float from, float to);
+
+    RoutineHandle _fade;
 };
 
 }  // namespace glint

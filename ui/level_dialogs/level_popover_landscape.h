@@ -70,9 +70,8 @@ private:
     Routine ShowScore(int score, int bonusScore);
     int ShowCount(int finalScore, float elapsed);
     void CheckStars(int score);
-    void ShowFlurriks(std::string_view state, float speed = 1);
-    /// How the dialog appears at `LOWEST`.
-    void FadeInWithFlurriks(std::string_view pose);
+    /// At `LOWEST` they hold the first pose.
+    void ShowFlurriks(std::string_view state);
     void ShowGoalsLeft();
 
     void OnShowMoreBallsPopUp();
@@ -81,6 +80,7 @@ private:
     void ShowFakeCoins(bool shown);
     bool DealApplies() const;
     void CheckContinueBallsDeal();
+    void AnimateMoreBallsCost(int target);
     void Buy();
     void PurchaseDone();
     void PurchaseCanceled();

@@ -38,8 +38,6 @@ private:
 
     void SetGoalBackground(const LevelData& level);
     void ShowGoalPanel();
-    /// False for a second tap, and when the player must first find a life.
-    bool MayPlay(std::function<void()> onRefill, std::function<void()> onCancel);
     void Launch(std::string_view button);
     void DelayedPlay();
 

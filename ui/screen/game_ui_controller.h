@@ -59,6 +59,9 @@ private:
 
     /// False when the player has already chosen where to go.
     bool TakeChoice();
+    void RetryOrOfferLives();
+    void LeaveSummary(std::string_view button);
+    void TryAgain();
     void ShowLivesPopover();
     void CloseLivesPopover();
     void DelayedExit();
