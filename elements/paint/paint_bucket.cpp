@@ -1,7 +1,7 @@
 #include "elements/paint/paint_bucket.h"
 
 #include "engine/render/particles/particle_system.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
 #include "flight/balls/ball.h"
@@ -66,9 +66,8 @@ void PaintBucket::Spill() {
     if (!dropParticles) return;
     const Ref<SceneObject> drops = Instantiate(dropParticles, Object());
     TintParticles(*drops, GetTintColor(paintColor));
-    const auto texture = static_cast<std::size_t>(paintColor);
-    if (texture < splashTextures.size())
-        drops->Get<ParticleSystem>()->block.SetTexture("_MainTex", splashTextures[texture]);
+    const auto index = static_cast<std::size_t>(paintColor);
+    if (index < splashTextures.size()) drops->Get<ParticleSystem>()->sprite = splashTextures[index];
 }
 
 GLINT_COMPONENT(PaintBucket);

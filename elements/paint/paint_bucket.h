@@ -12,8 +12,8 @@ public:
 
     PaintColor paintColor = PaintColor::GREEN;
     Template dropParticles;
-    /// One for each `PaintColor`.
-    std::vector<TexturePtr> splashTextures;
+    /// The picture of the spill for each `PaintColor`.
+    std::vector<SpritePtr> splashTextures;
 
     static void Describe(TypeBuilder<PaintBucket>& type);
 

@@ -4,4 +4,4 @@
 
 uniform float _Amount = 0.0;
 
-void main() { result = Sample(_MainTex, uv).a * color * _Amount * vec4(2.6, 3.4, 3.4, 3.4) * mix(0.1, 1.0, uv2.y); }
+void main() { result = Sample(_MainTex, uv).a * color * _Amount * vec4(1.6, 2.8, 2.8, 2.8) * uv2.y * uv2.y; }
