@@ -1,0 +1,108 @@
+// The promise that the game rests on: the ball goes where the line said.
+#include "flight/shot/cast_masks.h"
+#include "flight/shot/trajectory_predictor.h"
+#include "tests/flight/flight_test.h"
+
+namespace glint {
+namespace {
+
+const char* const PEGS = R"({"put": "stone", "at": [0, 9], "grid": [9, 5], "spacing": 1.15, "stagger": true})";
+const char* const CURVES = R"(
+    {"bricks": "stone", "at": [0, 10.5], "arc": {"radius": 4, "from": 160, "to": 380}},
+    {"bricks": "stone", "curve": [[0.9, 12.4], [1.3, 10.5], [0.4, 9.2], [-1.2, 8.9]]},
+    {"bricks": "stone", "at": [-2.2, 11], "wave": {"width": 2.4, "height": 0.4, "waves": 1}})";
+
+class AimLineTest : public FlightTest {
+protected:
+    TrajectoryData Predict(Vec2 from, Vec2 velocity, int bounces) {
+        return TrajectoryPredictor::GetTrajectoryData({.ball = {.layerMask = CastMasks::Prediction()},
+                                                       .origin = from,
+                                                       .initialVelocity = velocity,
+                                                       .steps = bounces,
+                                                       .maxPoints = 500,
+                                                       .lineInfo = true});
+    }
+};
+
+class AimSweepTest : public AimLineTest, public ::testing::WithParamInterface<std::tuple<const char*, float, int>> {};
+
+TEST_P(AimSweepTest, TheBallFollowsItsPredictionPointForPoint) {
+    const auto [board, physicsStep, bounces] = GetParam();
+    Lay(board);
+    Time::SetPhysicsStep(physicsStep);
+    int shots = 0, followedToTheEnd = 0;
+    for (float angle = -5; angle <= 185; angle += 0.7f, ++shots) {
+        cannon->SetRotation(angle);
+        const Vec2 muzzle = cannon->spawner->Position2D(), velocity = cannon->GetDrawLongData();
+        const std::vector<Vec3> promised = Predict(muzzle, velocity, bounces).trajectory;
+
+        Throw("normal", muzzle, velocity, bounces)->Object()->SetParent(cannon->pool->spawnPoint);
+        std::size_t point = 0;
+        for (; point < promised.size() && ball && ball->simulated; ++point) {
+            ASSERT_LT(glm::distance(ball->Object()->Position(), promised[point]), 1e-3f)
+                << angle << "°, point " << point;
+            RunStep();
+        }
+        followedToTheEnd += point == promised.size();
+        DestroyNow(ball ? ball->Object() : nullptr);
+    }
+    // The others were handed to the engine early, by a bounce too slow to compute.
+    EXPECT_GT(followedToTheEnd, shots * 8 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, AimSweepTest,
+                         ::testing::Combine(::testing::Values(PEGS, CURVES), ::testing::Values(0.02f, 0.023f, 0.033f),
+                                            ::testing::Values(1, 3)),
+                         [](const auto& sweep) {
+                             return fmt::format("{}_{:.0f}ms_{}", std::get<0>(sweep.param) == PEGS ? "pegs" : "curves",
+                                                std::get<1>(sweep.param) * 1000, std::get<2>(sweep.param));
+                         });
+
+TEST_F(AimLineTest, ASlideAlongABowlIsOneBounceAndHugsTheSurface) {
+    Lay(R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 180, "to": 360}})");
+    const TrajectoryData data = Predict({-2.6f, 10.5f}, {0, -8}, 2);
+    int sliding = 0;
+    for (const Vec2 point : data.trajectory) {
+        if (point.y > 9) continue;
+        EXPECT_NEAR(glm::distance(point, Vec2(0, 10)), 3 - 0.15f - 0.192f, 0.04f);
+        sliding += point.x > 2;
+    }
+    EXPECT_GT(sliding, 0);
+}
+
+TEST_F(AimLineTest, APredictionReportsGoalsNearMissesAndPaint) {
+    Lay(R"({"put": "goal", "points": [[0.5, 11], [0, 9]]}, {"put": "canvas", "at": [3, 9]}, {"put": "spike", "at": [-3, 9]})");
+    const std::vector<Ref<CollisionableObject>> goals{All()[0], All()[1]};
+    TrajectoryQuery query{.ball = {.layerMask = CastMasks::Prediction()},
+                          .origin = {0, 12},
+                          .initialVelocity = {0, -5},
+                          .steps = 1,
+                          .checkIfClose = goals,
+                          .paintedColor = PaintColor::RED};
+    const TrajectoryData data = TrajectoryPredictor::GetTrajectory(query);
+    EXPECT_EQ(data.objectsCloseButNotCollided, std::vector{goals[0]});
+    EXPECT_EQ(data.goalsCollided, std::vector{goals[1]});
+    EXPECT_EQ(data.lastGoalPositionIndex, std::ssize(data.trajectory) - 1);
+
+    query.origin.x = 3;
+    EXPECT_EQ(TrajectoryPredictor::GetTrajectory(query).paintedTiles[PaintColor::RED].size(), 1u);
+    EXPECT_GT(Predict({-3.1f, 12}, {0, -5}, 3).trajectory.back().y, 9) << "it ends at the spike";
+}
+
+TEST_F(AimLineTest, TheLineRetractsBehindTheBallAndComesBack) {
+    Lay(R"({"put": "stone", "at": [0.1, 8]})");
+    Load(2);
+    TrajectoryDrawer& drawer = *cannon->drawer;
+    EXPECT_NEAR(glm::distance(drawer.hitIndicator->Position2D(), Vec2(0.1f, 8)), 0.22f + 0.192f, 1e-3f);
+
+    ASSERT_TRUE(cannon->Shoot());
+    RunFor(0.3f);
+    EXPECT_TRUE(drawer.IsHiding());
+    RunFor(0.5f);
+    EXPECT_FALSE(drawer.IsHiding() || drawer.hitIndicator->IsActive());
+    RunFor(1.5f);
+    EXPECT_TRUE(drawer.hitIndicator->IsActive());
+}
+
+}  // namespace
+}  // namespace glint
