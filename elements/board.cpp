@@ -6,6 +6,7 @@
 #include "elements/gadgets/level_limit_object.h"
 #include "engine/render/particles/particle_system.h"
 #include "play/controller/game_controller.h"
+#include "play/modes/game_mode.h"
 #include "play/scoring/score_manager.h"
 
 namespace glint::Board {
@@ -59,7 +60,7 @@ float ImpactVolume(Vec2 velocity, float softest) {
 
 QualityLevel Quality() { return AppConfig::Instance()->Quality; }
 bool IsPhysicsPaused() { return Controller() && Controller()->physicsPaused; }
-bool IsWon() { return Controller() && Controller()->GameWon; }
+bool IsWon() { return GameMode::GameWon(); }
 bool HasFirstShotBeenFired() { return Controller() && !Controller()->firstBall; }
 int FlurriksInFloor() { return 1; }
 

@@ -5,12 +5,16 @@
 #include "elements/bodies/pin_pivot.h"
 #include "elements/levels/tiles_to_bend.h"
 #include "elements/undo/caretaker.h"
+#include "flight/balls/ball.h"
 #include "tests/support/services_test.h"
 
 namespace glint {
 
 class BoardTest : public ServicesTest {
 protected:
+    /// For `Throw`: how many bounces are computed before the physics engine takes the ball over.
+    static constexpr int BY_ENGINE = 0, COMPUTED = 1;
+
     void WriteLevel(const std::string& pieces) {
         WriteAsset("levels/board.json", R"({"format": "level", "pieces": [)" + pieces + "]}");
     }
@@ -20,7 +24,7 @@ protected:
         WriteLevel(pieces);
         DestroyNow(level);
         const SceneLoad load = Scenes::Load("board", SceneMode::Additive);
-        Build(R"({"name": "Loader", "components": {"Caretaker": {}}})")->Get<Caretaker>()->StartRoutine(Prepare(load));
+        caretaker->StartRoutine(Prepare(load));
         ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
         RunFrames();
     }
@@ -35,7 +39,14 @@ protected:
         return All<T>().at(index);
     }
 
+    static Ref<Ball> Throw(Vec2 from, Vec2 velocity, int bounces = COMPUTED, const std::string& kind = "normal") {
+        const Ref<Ball> ball = Instantiate(Template::Load("Balls/" + kind), {from, 0})->Get<Ball>();
+        ball->Launch(from, velocity, bounces);
+        return ball;
+    }
+
     Ref<SceneObject> level;
+    Ref<Caretaker> caretaker = SceneObject::Create("Caretaker")->Add<Caretaker>();
 
 private:
     Routine Prepare(SceneLoad load) {

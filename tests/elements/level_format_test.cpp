@@ -91,7 +91,7 @@ TEST_F(LevelFormatTest, MistakesAreRefusedWithTheirFileAndPlace) {
         {R"("put": "blue", "ring": 1, "count": 0)", "/count: must be from 1"},
         {R"("put": "blue", "ring": 1, "line": [])", ": has both"},
         {R"("put": "blue", "line": [[1, 1], [1, 1]])", "/line: has the same point twice"},
-        {R"("put": "blue", "ring": 7)", ": puts a piece at [0.00, 16.00], off the board"},
+        {R"("put": "blue", "points": [[1, 7]])", ": puts a piece at [1.00, 16.00], off the board"},
         {R"("bricks": "blue", "ring": 1, "count": 90)", "/count: the bricks would be 0.07 long"},
         {R"("put": "blue", "swing": {"reach": 20, "seconds": 0})", "/swing/seconds: must be from"},
         {R"("put": "blue", "spin": 3, "pivot": {})", "/pivot: a pivot is pinned"},
