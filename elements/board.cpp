@@ -5,9 +5,12 @@
 #include "core/sound/sound_manager.h"
 #include "elements/gadgets/level_limit_object.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/widgets/label.h"
 #include "play/controller/game_controller.h"
-#include "play/modes/game_mode.h"
+#include "play/modes/game_mode_flurriks.h"
 #include "play/scoring/score_manager.h"
+#include "ui/effects/travelling_particles.h"
+#include "ui/screen/goal_container.h"
 
 namespace glint::Board {
 namespace {
@@ -34,7 +37,14 @@ Ref<SceneObject> Spawn(const Template& effect, const Vec3& position, const Quat&
 Template RespawnTemplate() { return Controller() ? Controller()->respawnPrefab : Template(); }
 Template MeltingTemplate() { return Controller() ? Controller()->meltingPrefab : Template(); }
 
-void FlyToGoalCounter(Ref<SceneObject>) {}
+void FlyToGoalCounter(Ref<SceneObject> effect, std::optional<PaintColor> paint) {
+    const auto particles = effect ? effect->Get<TravellingParticles>() : nullptr;
+    if (!particles || !GameController::instance) return;
+    const GoalContainer& counter = *GameController::instance->goalContainer;
+    const Ref<SceneObject> target =
+        paint ? counter.colors[static_cast<int>(*paint)].text->Object() : counter.singleYellow;
+    particles->Travel(effect->Position(), target->Position());
+}
 
 float PanAt(float x) {
     const float left = LevelLimitObject::xMin(), right = LevelLimitObject::xMax();
@@ -62,7 +72,10 @@ QualityLevel Quality() { return AppConfig::Instance()->Quality; }
 bool IsPhysicsPaused() { return Controller() && Controller()->physicsPaused; }
 bool IsWon() { return GameMode::GameWon(); }
 bool HasFirstShotBeenFired() { return Controller() && !Controller()->firstBall; }
-int FlurriksInFloor() { return 1; }
+int FlurriksInFloor() {
+    const auto mode = GameController::instance ? GameController::instance->gameMode.As<GameModeFlurriks>() : nullptr;
+    return mode ? mode->FlurriksInFloor : 0;
+}
 
 int DefaultScore(const IScoreObject& scorer, int rebounds) {
     return ScoreManager::DefaultScoreMethod(scorer, rebounds);

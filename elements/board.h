@@ -20,8 +20,8 @@ Ref<SceneObject> Spawn(const Template& effect, const Vec3& position, const Quat&
 /// The blank, pooled objects that show a respawn flash and a melt.
 Template RespawnTemplate();
 Template MeltingTemplate();
-/// Sends an effect that carries travelling particles to the goal counter.
-void FlyToGoalCounter(Ref<SceneObject> effect);
+/// Sends an effect that carries travelling particles to the goal counter, or to that paint's part of it.
+void FlyToGoalCounter(Ref<SceneObject> effect, std::optional<PaintColor> paint = {});
 
 /// Where a sound made at `x` is heard: -0.5 at the left wall, 0.5 at the right.
 float PanAt(float x);

@@ -39,6 +39,10 @@ inline constexpr Event<Ref<DroppableObject>> DroppableInTheHole{"DroppableInTheH
 inline constexpr Event<Ref<DroppableObject>, Ref<Ball>> DroppableObjectDrop{"DroppableObjectDrop"};
 inline constexpr Event<> FragileObjectBroken{"FragileObjectBroken"};
 
+inline constexpr Event<> TrollCrystalDestroyed{"TrollCrystalDestroyed"};
+/// The booster tile on a `PowerupCandidate` is gone.
+inline constexpr Event<> BoosterCandidateAvailable{"BoosterCandidateAvailable"};
+
 /// A cover has been hit and still stands.
 inline constexpr Event<> HoleHit{"HoleHit"};
 inline constexpr Event<Ref<HoleCover>> HoleUncovered{"HoleUncovered"};

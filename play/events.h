@@ -24,6 +24,9 @@ inline constexpr Event<> GenerateLevel{"GenerateLevel"};
 inline constexpr Event<float> StartAnimationInProgress{"StartAnimationInProgress"};
 inline constexpr Event<> StartAnimationEnded{"StartAnimationEnded"};
 
+inline constexpr Event<> BlizzardTutorialEnd{"BlizzardTutorialEnd"};
+inline constexpr Event<> FlurriksTutorialFinished{"FlurriksTutorialFinished"};
+
 inline constexpr Event<> TimeScaleUpdated{"TimeScaleUpdated"};
 inline constexpr Event<> GameWon{"GameWon"};
 

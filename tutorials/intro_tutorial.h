@@ -18,7 +18,7 @@ public:
     float harrowinIntroDelay = 11.5f, pumboSummerIntroDelay = 6, pumboIntroDelay = 10, muskelIntroDelay = 12.5f;
     Ref<PresentationCameraUtil> presentationCameraUtil;
     Ref<SceneObject> fullScreenMask;
-    Ref<SceneObject> scoreContainer, settings;
+    Ref<SceneObject> scoreContainer, goalContainer, settings;
     bool skipButtonClicked = false;
 
     static void Describe(TypeBuilder<IntroTutorial>& type);
@@ -36,6 +36,9 @@ public:
     /// Each hides its part of the screen for the length of the intro.
     void ScoreContainerLoaded() {
         if (scoreContainer) scoreContainer->SetActive(false);
+    }
+    void GoalContainerLoaded() {
+        if (goalContainer) goalContainer->SetActive(false);
     }
     void SettingsLoaded() {
         if (settings) settings->SetActive(false);

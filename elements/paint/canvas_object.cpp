@@ -118,7 +118,7 @@ void CanvasObject::SendTrailToCounter() const {
     if (Board::Quality() == QualityLevel::LOWEST || !paintTrailParticles) return;
     const Ref<SceneObject> trail = Board::Spawn(paintTrailParticles, Object()->Position());
     TintParticles(*trail, PaintBucket::GetTintColor(PaintedColor()));
-    Board::FlyToGoalCounter(trail);
+    Board::FlyToGoalCounter(trail, _paint);
 }
 
 /// A brick takes its splash in the middle of the side that was struck.

@@ -21,7 +21,14 @@
 #include "play/events.h"
 #include "play/finale/final_bounce_effect.h"
 #include "play/finale/game_win_sequence.h"
-#include "play/modes/game_mode.h"
+#include "play/modes/game_mode_build.h"
+#include "play/modes/game_mode_collisions.h"
+#include "play/modes/game_mode_drop.h"
+#include "play/modes/game_mode_fight_the_freezing.h"
+#include "play/modes/game_mode_flurriks.h"
+#include "play/modes/game_mode_holes.h"
+#include "play/modes/game_mode_paint.h"
+#include "play/modes/game_mode_score.h"
 #include "play/scoring/score_manager.h"
 #include "play/undo/undo_effects.h"
 #include "tutorials/characters/companion_animation_controller.h"
@@ -29,6 +36,7 @@
 #include "tutorials/characters/vessa_animation_controller.h"
 #include "tutorials/intro_tutorial.h"
 #include "ui/screen/game_ui_controller.h"
+#include "ui/screen/goal_container.h"
 
 namespace glint {
 
@@ -50,6 +58,19 @@ Character CompanionFor(const LevelData& level) {
     }
 }
 
+Ref<GameMode> AddModeFor(LevelType type, SceneObject& object) {
+    switch (type) {
+        case LevelType::DROP_HEART: return object.Add<GameModeDrop>();
+        case LevelType::BUILD_A_SCULPTURE: return object.Add<GameModeBuild>();
+        case LevelType::FIGHT_THE_FREEZING: return object.Add<GameModeFightTheFreezing>();
+        case LevelType::HOLES: return object.Add<GameModeHoles>();
+        case LevelType::FLURRIK: return object.Add<GameModeFlurriks>();
+        case LevelType::PAINT: return object.Add<GameModePaint>();
+        case LevelType::SCORE: return object.Add<GameModeScore>();
+        default: return object.Add<GameModeCollisions>();
+    }
+}
+
 /// The box of a part of the frame, taken to be centred on its object.
 Bounds FrameBox(std::string_view name) {
     const Ref<SceneObject> object = Scenes::Find(name);
@@ -67,6 +88,7 @@ void GameController::Describe(TypeBuilder<GameController>& type) {
         .Required("uIController", &Self::uIController)
         .Required("cannon", &Self::cannon)
         .Required("scoreManager", &Self::scoreManager)
+        .Required("goalContainer", &Self::goalContainer)
         .Required("gameWinSequence", &Self::gameWinSequence)
         .Required("undoEffects", &Self::undoEffects)
         .Required("finalBounceEffect", &Self::finalBounceEffect)
@@ -158,8 +180,10 @@ void GameController::SetupGameBounds() {
 
 void GameController::AddGameMode() {
     const LevelType type = SelectedLevel().type;
+    gameMode = AddModeFor(type, *Object());
     gameMode->gameController = this;
     if (type == LevelType::BUILD_A_SCULPTURE) sculptureFloor->SetActive(true);
+    if (type == LevelType::SCORE) goalContainer->Object()->SetActive(false);
 }
 
 void GameController::CreateCompanions() {
@@ -193,7 +217,9 @@ void GameController::OnFrame() {
 }
 
 void GameController::SetTargetFrameRate() {
-    const bool busy = GameWon || numBallsAlive > 0 || cannon->RotatorAngularSpeed != 0;
+    const auto drop = gameMode.As<GameModeDrop>();
+    const bool busy =
+        GameWon || numBallsAlive > 0 || cannon->RotatorAngularSpeed != 0 || (drop && drop->IsDroppableMoving());
     const int rate = busy ? BUSY_FRAME_RATE : IDLE_FRAME_RATE;
     // Once the level is won, the rate is the level-end dialog's to change.
     if (!_levelEndShown && Time::TargetFrameRate() != rate) Time::SetTargetFrameRate(rate);

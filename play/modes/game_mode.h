@@ -11,6 +11,7 @@ namespace glint {
 class Ball;
 class FinalBounceEffect;
 class GameController;
+struct LevelData;
 struct TrajectoryData;
 
 /// For the modes whose whole state is one count.
@@ -41,9 +42,12 @@ public:
     /// Decides on the close-up. The prediction may be null.
     virtual void OnTrajectoryPredicted(Ref<Ball> ball, const TrajectoryData* prediction);
 
+    /// Whether an undo is worth offering.
     virtual bool CanWinInOneMove() const = 0;
+    /// In the mode's own unit: tiles, gems, covers, creatures or points.
     virtual int GetRemainingGoals() const = 0;
     virtual std::string GetGoalName() const = 0;
+    /// From 100 at the start down to 0; but the points that are missing, in a score level.
     virtual float GetRemainingGoalsPercentage() const = 0;
     /// Refreshes the goal counter, and reports to `RemainingGoalsUpdated`.
     virtual void UpdateGoal() = 0;
@@ -51,8 +55,21 @@ public:
     void OnEnable() override;
 
 protected:
+    static const LevelData& SelectedLevel();
+    /// A number of the level's mode parameter; `fallback` for no text and, with a warning, for any other text.
+    static int ReadNumber(std::string_view text, int fallback = 0);
+    /// In whole percent. With nothing to do, all of it is left.
+    static float PercentageLeft(int done, int total);
+
+    bool IsDecided() const { return gameAlreadyLost || GameWon(); }
+    /// Only the flag: for a mode that tells the controller later.
+    static void MarkWon();
     /// Nothing once the level is decided. The arguments may be none.
     void Win(Ref<SceneObject> decidingElement, Ref<Ball> decidingBall);
+    /// For the modes that count one thing.
+    void ShowGoal(int done, int total) const;
+    /// Ends the close-up, unless it is another ball's.
+    void GiveUpZoom(Ref<Ball> ball) const;
 
     int remainingGoals = 0;
 };

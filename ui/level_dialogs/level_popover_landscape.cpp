@@ -21,6 +21,7 @@
 #include "ui/level_dialogs/buy_balls_selector.h"
 #include "ui/level_dialogs/continue_balls_deal.h"
 #include "ui/screen/game_ui_controller.h"
+#include "ui/screen/goal_container.h"
 #include "ui/screen/score_container.h"
 #include "ui/screen/selected_level.h"
 
@@ -166,7 +167,10 @@ void LevelPopoverLandscape::ShowLosePanel() {
     ShowFlurriks(IsAnimated() ? "Lose" : "LoseLoop");
 }
 
-void LevelPopoverLandscape::ShowGoalsLeft() { goalsLeft->SetActive(true); }
+void LevelPopoverLandscape::ShowGoalsLeft() {
+    goalsLeft->SetActive(true);
+    goalsLeft->GetInChildren<GoalContainer>()->SetGoal();
+}
 
 void LevelPopoverLandscape::ShowFlurriks(std::string_view state) {
     flurriksRender->SetActive(true);

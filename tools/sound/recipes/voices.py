@@ -69,7 +69,15 @@ def sneeze():
     return (catches + (burst + sparkle(0.4, 5).at(0.15) * 0.15).at(0.8)).room(25)
 
 
+def scamper(hz):
+    """Many small feet, passing by."""
+    return mix(footstep(hz * (1, 1.2, 0.9)[i % 3]).at(0.1 * i) for i in range(16)).shape(0, 1, 0)
+
+
 CLIPS = {
+    "flurriks_appear": clip(
+        CRY, mix(FLURRIK.sing("hu", 0.12, 2 * i, 2 * i + 3).at(0.15 * i) for i in range(3)), room=25),
+    **numbered("flurriks_run", SOFT, map(scamper, (2400, 2100))),
     "vessa_sneeze": clip(CRY, sneeze()),
     "vessa_spell_1": clip(
         EVENT,
