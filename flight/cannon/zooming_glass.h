@@ -29,6 +29,9 @@ public:
     /// It hides while the indicator is lower than this.
     float floorHeight = 0;
 
+    /// Tuning for a lens that opens under a resting mouse; nothing reads it.
+    float mouseTimeToAppear = 0.5f, mouseTimeToDissapear = 0.8f, mouseSensitivity = 12, mouseSpeedThreshold = 7;
+
     static void Describe(TypeBuilder<ZoomingGlass>& type);
     /// Whether a lens is showing, which slows the aim.
     static bool visible() { return static_cast<bool>(_showing); }

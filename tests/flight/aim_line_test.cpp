@@ -22,6 +22,22 @@ protected:
                                                        .maxPoints = 500,
                                                        .lineInfo = true});
     }
+
+    /// Fires a ball and holds it to its prediction. False when it went to the engine before the line ended.
+    bool Follows(Vec2 from, Vec2 velocity, int bounces) {
+        const std::vector<Vec3> promised = Predict(from, velocity, bounces).trajectory;
+        Throw("normal", from, velocity, bounces)->Object()->SetParent(cannon->pool->spawnPoint);
+        float miss = 0;
+        std::size_t point = 0;
+        for (; point < promised.size() && ball->simulated; ++point, RunStep()) {
+            miss = std::max(miss, glm::distance(ball->Object()->Position(), promised[point]));
+        }
+        EXPECT_LT(miss, 1e-4f);
+        const bool toTheEnd = point == promised.size();
+        EXPECT_TRUE(toTheEnd || glm::length(ball->initialVelocity) < 2.4f) << "only a slow bounce may end it early";
+        if (ball) DestroyNow(ball->Object());
+        return toTheEnd;
+    }
 };
 
 class AimSweepTest : public AimLineTest, public ::testing::WithParamInterface<std::tuple<const char*, float, int>> {};
@@ -31,22 +47,11 @@ TEST_P(AimSweepTest, TheBallFollowsItsPredictionPointForPoint) {
     Lay(board);
     Time::SetPhysicsStep(physicsStep);
     int shots = 0, followedToTheEnd = 0;
-    for (float angle = -5; angle <= 185; angle += 0.7f, ++shots) {
+    for (float angle = -5; angle <= 185; angle += 0.5f, ++shots) {
         cannon->SetRotation(angle);
-        const Vec2 muzzle = cannon->spawner->Position2D(), velocity = cannon->GetDrawLongData();
-        const std::vector<Vec3> promised = Predict(muzzle, velocity, bounces).trajectory;
-
-        Throw("normal", muzzle, velocity, bounces)->Object()->SetParent(cannon->pool->spawnPoint);
-        std::size_t point = 0;
-        for (; point < promised.size() && ball && ball->simulated; ++point) {
-            ASSERT_LT(glm::distance(ball->Object()->Position(), promised[point]), 1e-3f)
-                << angle << "°, point " << point;
-            RunStep();
-        }
-        followedToTheEnd += point == promised.size();
-        DestroyNow(ball ? ball->Object() : nullptr);
+        SCOPED_TRACE(angle);
+        followedToTheEnd += Follows(cannon->spawner->Position2D(), cannon->GetDrawLongData(), bounces);
     }
-    // The others were handed to the engine early, by a bounce too slow to compute.
     EXPECT_GT(followedToTheEnd, shots * 8 / 10);
 }
 
@@ -57,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Boards, AimSweepTest,
                              return fmt::format("{}_{:.0f}ms_{}", std::get<0>(sweep.param) == PEGS ? "pegs" : "curves",
                                                 std::get<1>(sweep.param) * 1000, std::get<2>(sweep.param));
                          });
+
+TEST_F(AimLineTest, BallAndLineAgreeOnWhichHopsAlongAChainAreBounces) {
+    Lay(R"({"bricks": "stone", "line": [[-5.4, 8], [5.4, 8]]})");
+    for (float fall = 0.3f; fall < 1.5f; fall += 0.05f) {
+        SCOPED_TRACE(fall);
+        Follows({-5, 8.35f}, {5, -fall}, 2);
+    }
+}
 
 TEST_F(AimLineTest, ASlideAlongABowlIsOneBounceAndHugsTheSurface) {
     Lay(R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 180, "to": 360}})");

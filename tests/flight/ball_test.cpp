@@ -49,7 +49,7 @@ TEST_F(BallTest, ThousandsOfShotsAllEndOnceAndOnTheBoard) {
 
 TEST_F(BallTest, ABallThatDiesInMidStepHitsNothingMore) {
     // The bounce off the spike would carry it into the peg within the same step.
-    Lay(R"({"put": "spike", "at": [0.42, 9]}, {"put": "blue", "at": [-0.31, 8.82]})");
+    Lay(R"({"put": "spike", "at": [0.4, 9]}, {"put": "blue", "at": [-0.31, 8.99]})");
     Throw("normal", {0, 10}, {0, -14}, 3);
     RunFor(0.5f);
     EXPECT_EQ(CountBroadcasts("BallDied"), 1);

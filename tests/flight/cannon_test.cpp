@@ -45,8 +45,8 @@ TEST_F(CannonTest, HalfTheWindowSwingsTheBarrelAndASlowDragPicksOutAPeg) {
     Load(1);
     cannon->SetRotation(-5);
     Press(320);
-    const float swing = Drag(640, 0.8f);
-    EXPECT_GT(swing, 165);
+    const float swing = Drag(560, 0.7f) * 640 / 560;
+    EXPECT_NEAR(swing, 190, 20);
     Drag(300, 0.3f);
     EXPECT_NEAR(cannon->Angle(), 185, 1e-3f);
 
