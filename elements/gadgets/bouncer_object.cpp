@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
+#include "engine/scene/world.h"
 #include "flight/balls/ball.h"
 
 namespace glint {
@@ -19,6 +20,13 @@ constexpr float TOP_NOTE_RECOVERY_TIME = 0.5f;
 
 }  // namespace
 
+float& BouncerObject::bounceSpeed() {
+    struct Tuning {
+        float speed = 12;
+    };
+    return World::Service<Tuning>().speed;
+}
+
 void BouncerObject::Describe(TypeBuilder<BouncerObject>& type) {
     type.Extends<UnbreakableObject>()
         .Field("timeToResetBounceSound", &BouncerObject::timeToResetBounceSound)
@@ -32,7 +40,7 @@ void BouncerObject::OnCreate() { lastBouncerTime = maxIndexBouncerTime = Time::P
 std::optional<Vec2> BouncerObject::BounceVelocityModifier(Ref<Ball> ball, Vec2 collisionNormal, Vec2, Vec2,
                                                           Ref<CollisionableObject>, bool& recalculatePrediction) {
     recalculatePrediction = true;
-    const float speed = customSpeed ? customBounceSpeed : bounceSpeed;
+    const float speed = customSpeed ? customBounceSpeed : bounceSpeed();
     return collisionNormal * speed * (ball && ball->type == BallType::GUMMY ? GUMMY_FACTOR : 1);
 }
 

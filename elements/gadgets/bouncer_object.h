@@ -9,7 +9,7 @@ class Animator;
 
 class BouncerObject final : public UnbreakableObject {
 public:
-    static constexpr float bounceSpeed = 12;
+    static float& bounceSpeed();
 
     bool customSpeed = false;
     float customBounceSpeed = 12;

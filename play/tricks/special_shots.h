@@ -10,6 +10,8 @@ class TileToBooster;
 class SpecialShots final : public Component {
 public:
     Ref<TileToBooster> tileToBooster;
+    int hitsScoreMultiplier = 20;
+    float timeColossalBall = 12;
 };
 
 }  // namespace glint
