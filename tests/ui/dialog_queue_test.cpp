@@ -1,0 +1,83 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/template.h"
+#include "tests/ui/level_screen_test.h"
+
+namespace glint {
+namespace {
+
+using DialogQueueTest = LevelScreenTest;
+
+TEST_F(DialogQueueTest, HeldRequestsOpenOneAtATimeAndInOrder) {
+    EnterLevel();
+    std::string opened;
+    for (const char name : {'a', 'b', 'c'}) UIController::PopoverAction(true, [&, name] { opened += name; }, {});
+    UIController::PopoverAction(std::nullopt, [&] { opened += '-'; }, {});
+    for (const char* expected : {"a-", "a-b", "a-bc"}) {
+        Play("wait 1");
+        EXPECT_EQ(opened, expected);
+        EXPECT_TRUE(Dimmed());
+        UIController::PopoverAction(false, {}, {});
+    }
+    Play("wait 1");
+    EXPECT_FALSE(Dimmed());
+}
+
+TEST_F(DialogQueueTest, ShowingDuringAFadeOutCallsItOff) {
+    EnterLevel();
+    const auto hidden = Count("OverlayHidden");
+    Overlay::Instance()->Show();
+    Overlay::Instance()->Hide();
+    Overlay::Instance()->Hide();
+    Play("wait 0.1");
+    Overlay::Instance()->Show();
+    Play("wait 1");
+    EXPECT_TRUE(Dimmed());
+    EXPECT_EQ(*hidden, 0);
+}
+
+TEST_F(DialogQueueTest, MessagesWaitTheirTurnAndKeepTheirOwnCallbacks) {
+    EnterLevel();
+    std::string ran;
+    Messenger::Broadcast(
+        events::ShowConfirmationMessage, "Sure?", [&] { ran += 'y'; }, nullptr);
+    Messenger::Broadcast(events::ShowMessage, "_okFirst", nullptr);
+    Messenger::Broadcast(events::ShowMessage, "Second", [&] { ran += '2'; });
+    Play("wait 1\nclick Dismiss\nawait texts First\nwait 1\nexpect no buttons Accept\nclick Ok");
+    Play("await texts Second\nwait 1\nexpect no buttons Ok\nclick Accept\nawait no dialogs");
+    EXPECT_EQ(ran, "2");
+}
+
+TEST_F(DialogQueueTest, AnAlertTakesTheBackKeyFromTheDialogBeneath) {
+    EnterLevel();
+    Play("click Pause\nwait 1");
+    Messenger::Broadcast(events::ShowGenericLoading);
+    Play("wait 1\nkey escape\nwait 1\nexpect no buttons");
+    Messenger::Broadcast(events::ShowMessage, "Done", nullptr);
+    Play("wait 1\nexpect texts Done\nkey escape\nwait 1\nexpect no texts Done\nexpect buttons Resume");
+}
+
+TEST_F(DialogQueueTest, TheBackKeyAtAnyPaceNeverStrandsTheDimming) {
+    EnterLevel();
+    for (const float pause : {0.f, 0.05f, 0.15f, 0.3f}) {
+        Play(fmt::format("click Pause\nwait 0.6\nclick About\nwait {}", pause));
+        for (int i = 0; i < 5; ++i) Play(fmt::format("key escape\nwait {}", pause));
+        Play("wait 1");
+        while (Dimmed()) Play("expect dialogs\nkey escape\nwait 1");
+        Play("expect no dialogs");
+    }
+}
+
+TEST_F(DialogQueueTest, EveryAnimatorFindsWhatItMoves) {
+    EnterLevel(QualityLevel::HIGH);
+    for (const char* path : {"Popovers/AboutTheGamePopover", "Popovers/AlertsLoadingPopover", "Popovers/BonusPopover",
+                             "Popovers/LevelPopoverLandscape", "Popovers/LevelPopoverMap", "Popovers/QuitPopover",
+                             "Popovers/RateAppPopover", "Popovers/ReplayKitPopover", "Popovers/SettingsPopoverMap",
+                             "Overlay/WinterPanel", "Overlay/SummerPanel", "Shell/Screen"}) {
+        for (const auto& animator : Template::Load(path).Prototype()->GetAllInChildren<Animator>(Search::All)) {
+            EXPECT_EQ(animator->Problems(), std::vector<std::string>()) << path;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glint
