@@ -89,6 +89,10 @@ void GameController::RestoreFromMemento(const Memento& memento) {
         if (goal && coveredSince) goal->Get<CollisionableObject>()->DeleteCover();
     }
     goals = *before.goals;
+    // A blizzard destroys the broken cover that it replaces, so that one cannot restore itself.
+    for (const Ref<SceneObject>& goal : goals) {
+        if (goal) goal->Get<CollisionableObject>()->Cover(CoverType::SNOW, false, true);
+    }
 }
 
 }  // namespace glint

@@ -1,0 +1,149 @@
+#include "elements/base/illuminable_object.h"
+#include "elements/events.h"
+#include "engine/host/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "flight/balls/ball.h"
+#include "play/finale/final_bounce_effect.h"
+#include "play/finale/game_win_sequence.h"
+#include "play/scoring/plain_score_object.h"
+#include "tests/play/shell_test.h"
+#include "ui/fitting/camera_size_controller.h"
+#include "ui/overlay/overlay.h"
+
+namespace glint {
+namespace {
+
+const std::string GOAL_BELOW = R"({"put": "goal", "at": [0.1, 9]})";
+const std::string GOAL_OUT_OF_THE_WAY = R"({"put": "goal", "at": [5, 12]})";
+
+class GameControllerTest : public ShellTest {
+protected:
+    static Ref<CollisionableObject> Goal() { return Controller().goals.at(0)->Get<CollisionableObject>(); }
+    static int StoredScore() { return SaveManager::User().GetScore(Entry().codifiedIndex); }
+    bool RunUntilLevelEnd() {
+        return RunUntil([] { return Overlay::Instance()->IsShowed(); });
+    }
+};
+
+TEST_F(GameControllerTest, AtMostThreeBallsFlyAndTheyShareOneTurnAndOneTry) {
+    Open(GOAL_OUT_OF_THE_WAY + R"(, {"bricks": "stone", "line": [[-5.9, 7], [5.9, 7]]})", 6);
+    for (int shot = 0; shot < 4; ++shot) {
+        Fire(80 + 5.f * shot);
+        RunFor(0.55f);
+    }
+    EXPECT_EQ(Controller().numBallsAlive, 3);
+    EXPECT_EQ(Balls(), 3);
+    EXPECT_EQ(Controller().Tries(), 1);
+    EXPECT_EQ(CountBroadcasts("SaveToMemento"), 1);
+}
+
+TEST_F(GameControllerTest, TheBoardIsRevealedOnlyOnce) {
+    Open(GOAL_BELOW, 1);
+    Messenger::Broadcast(events::GenerateLevel);
+    RunFor(2);
+    EXPECT_EQ(CountBroadcasts("StartAnimationEnded"), 1);
+}
+
+TEST_F(GameControllerTest, EachBallBuildsItsOwnCombo) {
+    WriteAsset("ScoringData.json", R"({"pink": {"firstCombo": 2, "secondIncrement": 10.5}})");
+    Open(GOAL_BELOW, 2);
+    const std::vector<Ref<Ball>> balls = Scenes::FindAll<Ball>();
+    Controller().IncreaseMultiplier(1);
+    const auto worth = [](Ref<Ball> ball) {
+        const int before = Score();
+        Messenger::Broadcast(events::Scored, Goal(), ball);
+        return Score() - before;
+    };
+    EXPECT_EQ(worth(balls[0]), 202);
+    EXPECT_EQ(worth(balls[0]), 204);
+    EXPECT_EQ(worth(balls[1]), 202);
+    EXPECT_EQ(worth(balls[0]), 262);
+    EXPECT_EQ(worth(nullptr), 101);
+    EXPECT_EQ(ScoreObject("unlisted").GetScore(3), 103);
+    EXPECT_EQ(ScoreManager::Points("pink", "unlisted"), 0);
+}
+
+TEST_F(GameControllerTest, TheFirstOutcomeIsFinal) {
+    Open(GOAL_BELOW, 1);
+    Messenger::Broadcast(events::FragileObjectBroken);
+    Messenger::Broadcast(events::FragileObjectBroken);
+    Goal()->HitWithoutBall();
+    RunFor(3);
+    EXPECT_EQ(CountBroadcasts("GameLost"), 1);
+    EXPECT_EQ(CountBroadcasts("GameWon") + CountBroadcasts("ShowMoreBallsPopUp"), 0);
+
+    Enter();
+    Goal()->HitWithoutBall();
+    Messenger::Broadcast(events::FragileObjectBroken);
+    EXPECT_EQ(CountBroadcasts("GameWon"), 1);
+    EXPECT_EQ(CountBroadcasts("GameLost"), 1);
+}
+
+TEST_F(GameControllerTest, BoughtBallsPlayOnAndDecliningLoses) {
+    Open(GOAL_OUT_OF_THE_WAY, 1);
+    Fire();
+    ASSERT_TRUE(RunUntilBroadcast("ShowMoreBallsPopUp"));
+    Messenger::Broadcast(events::CloseMoreBallsPopUp, true, 1, "");
+    RunFor(1);
+    Fire();
+    ASSERT_TRUE(RunUntilBroadcast("ShowMoreBallsPopUp"));
+    Messenger::Broadcast(events::CloseMoreBallsPopUp, false, 0, "");
+    EXPECT_TRUE(Controller().GameLost);
+    EXPECT_EQ(StoredScore(), -1);
+}
+
+TEST_F(GameControllerTest, TheDecidingBounceSlowsDownAndEverythingReturns) {
+    Entry().scores = {900000, 900001, 900002};
+    Open(GOAL_BELOW, 2);
+    Fire();
+    ASSERT_TRUE(RunUntilBroadcast("FinalBounceEffectZoomIn", 2));
+    const float zoomStart = Time::Real();
+    ASSERT_TRUE(RunUntilBroadcast("GameWon", 4));
+    EXPECT_GT(Time::Real() - zoomStart, 1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.05f);
+    EXPECT_FLOAT_EQ(Controller().mainCamera->orthographicSize, 2.6f);
+
+    // The banner holds the freeze for as long as it takes in real time, however steeply the time scale has dropped.
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 0.002f; }));
+    RunFor(1.5f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+
+    ASSERT_TRUE(RunUntilLevelEnd());
+    EXPECT_EQ(CountBroadcasts("GameWinSequenceFinished"), 1);
+    EXPECT_EQ(Balls(), 0);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(Controller().mainCamera->orthographicSize, CameraSizeController::ortographicCameraSize());
+    EXPECT_EQ(StoredScore(), 900000) << "a win is worth the first star";
+    EXPECT_EQ(Preferences::GetInt("LastLevelWon"), Entry().codifiedIndex);
+    EXPECT_EQ(Controller().Tries(), 0);
+}
+
+TEST_F(GameControllerTest, AZoomOnABallThatIsGoneDoesNotStrandTheCannon) {
+    Open(GOAL_OUT_OF_THE_WAY, 2);
+    FinalBounceEffect& zoom = *Controller().finalBounceEffect;
+    zoom.ZoomIn(Scenes::FindFirst<Ball>(), Goal(), 0, true);
+    RunFor(4.2f);
+    EXPECT_FALSE(zoom.IsZoomed()) << "it times out";
+    EXPECT_TRUE(Controller().cannon->locked);
+
+    zoom.ZoomIn(nullptr, Goal(), 0, true);
+    ASSERT_TRUE(RunUntilBroadcast("FinalBounceEffectZoomOut", 2));
+    EXPECT_FALSE(Controller().cannon->locked);
+}
+
+TEST_F(GameControllerTest, FiveLitSnowflakesEndTheLevelWithTheFinalParty) {
+    Open(GOAL_BELOW, 1);
+    Goal()->HitWithoutBall();
+    ASSERT_TRUE(RunUntilBroadcast("GameWinSequenceFinished"));
+    for (const auto& snowflake : Controller().gameWinSequence->Object()->GetAllInChildren<ImmortalObject>()) {
+        snowflake->HitWithoutBall();
+    }
+    ASSERT_TRUE(RunUntilLevelEnd());
+    EXPECT_EQ(CountBroadcasts("FinalPartyEnded"), 1);
+    EXPECT_EQ(Controller().scoreManager->bonusScore, ScoreManager::Points("misc", "bonus"));
+    EXPECT_EQ(StoredScore(), Score());
+}
+
+}  // namespace
+}  // namespace glint
