@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Boards, AimSweepTest,
                          });
 
 TEST_F(AimLineTest, BallAndLineAgreeOnWhichHopsAlongAChainAreBounces) {
-    Lay(R"({"bricks": "stone", "line": [[-5.4, 8], [5.4, 8]]})");
+    Lay(R"({"bricks": "stone", "curve": [[-5.4, 7.9], [0, 8], [5.4, 7.9]]})");
     for (float fall = 0.3f; fall < 1.5f; fall += 0.05f) {
         SCOPED_TRACE(fall);
-        Follows({-5, 8.35f}, {5, -fall}, 2);
+        Follows({-0.5f, 8.35f}, {5, -fall}, 2);
     }
 }
 
