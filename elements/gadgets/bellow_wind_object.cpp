@@ -64,7 +64,6 @@ Routine BellowWindObject::Gust() {
     const float completeTime = windCollider->WorldBounds().Size().x * GUST_PACE / windForce;
     windParticles->lifetime = completeTime;
     windParticles->speed = windForce * PARTICLE_SPEED;
-    windParticles->Play();
     if (const Ref<Animator> bellows = Get<Animator>()) bellows->Play("Blow");
 
     const float nozzle = windCollider->Offset().x + windCollider->Size().x / 2;
@@ -74,7 +73,8 @@ Routine BellowWindObject::Gust() {
         const float t = progress * windAnimationTime;
         minZone = Lerp(nozzle, farEnd, t / completeTime);
         maxZone = progress < 1 ? Lerp(nozzle, farEnd, (t - tailStart) / completeTime) : minZone;
-        if (t > tailStart) windParticles->Stop();
+        // Playing them would show them on a board that is still hidden.
+        windParticles->emitting = t <= tailStart;
         if (activeGizmos) MoveGizmos();
     });
 }

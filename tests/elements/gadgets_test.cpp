@@ -83,6 +83,20 @@ TEST_F(GadgetTest, APortalChoosesByWeightAndSurvivesTheLossOfAnother) {
     EXPECT_FALSE(Piece<PortalObject>(1)->BouncePositionModifier(ball, {}, {}, {}));
 }
 
+TEST_F(GadgetTest, NoShotAcrossTheShowcaseLeavesTheBoardOrGoesOnForEver) {
+    Scenes::Load("showcase_gadgets", SceneMode::Additive);
+    RunFrames(3);
+    for (int angle = -170; angle <= -10; angle += 2) {
+        const Ref<Ball> ball = Instantiate(Template::Load("Balls/normal"))->Get<Ball>();
+        ball->Launch({0, 13.8f}, Direction(static_cast<float>(angle)) * 11.f, 1);
+        const int rests = CountBroadcasts("BallInTheBox");
+        ASSERT_TRUE(RunUntil([&] { return !ball || CountBroadcasts("BallInTheBox") > rests; })) << angle;
+        if (!ball) continue;
+        EXPECT_TRUE((Rect{{-6, 2.7f}, {6, 15.4f}}.Contains(ball->lastPosition))) << angle;
+        ball->Die();
+    }
+}
+
 TEST_F(GadgetTest, EveryAnimatorFindsWhatItMoves) {
     for (const char* path :
          {"Shell/HoleCover", "Shell/Snowflake", "Elements/bouncer", "Elements/branch", "Elements/bellow",
