@@ -2,6 +2,7 @@
 #include "core/bus/messenger.h"
 #include "elements/base/collisionable_object.h"
 #include "elements/events.h"
+#include "engine/render/debug_lines.h"
 #include "flight/balls/ball.h"
 #include "flight/events.h"
 
@@ -51,6 +52,12 @@ void CollisionableObject::Measure(Ref<Ball> ball) {
     } else if (std::erase(inBigArea, ball)) {
         Messenger::Broadcast(events::BigAreaLeft, this, ball);
     }
+}
+
+void CollisionableObject::DrawAreaGizmos() const {
+    if (!activateEffectCheck) return;
+    const Vec3 centre = Object()->Position() + Vec3(smallAreaOffset, 0);
+    for (const float radius : {smallAreaRadius, bigAreaRadius}) DebugLines::AddCircle(centre, radius, Color::White());
 }
 
 void CollisionableObject::EmptyAreas() {

@@ -111,6 +111,9 @@ public:
     /// From now on it announces the balls that come near, beginning with these.
     void ActivateEffectCheck(const std::vector<Ref<Ball>>& balls);
 
+    /// Shows a developer the two areas while it is watching them.
+    void DrawAreaGizmos() const;
+
     Ref<Renderer> renderer() const { return _renderer; }
     virtual void InitializeRenderers();
     /// Makes it a weightless body that is rigidly part of `carrier`, in place of any earlier weld.

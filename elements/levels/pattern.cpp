@@ -36,7 +36,8 @@ Token ReadToken(const std::string& word, Form form, const Data& place) {
     const auto kind = vocabulary.kinds.find(name);
     if (kind == vocabulary.kinds.end()) place.Fail(fmt::format("there is no kind \"{}\"", name));
     if (!kind->second.TemplateFor(form)) {
-        place.Fail(fmt::format("\"{}\" does not come as a {}", name, form == Form::Brick ? "brick" : "single piece"));
+        place.Fail(
+            fmt::format("\"{}\" {}", name, form == Form::Brick ? "does not come as a brick" : "has no template"));
     }
 
     Token token;

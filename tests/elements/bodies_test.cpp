@@ -66,6 +66,20 @@ TEST_F(BodiesTest, ABallKnocksAGemAwayAndShattersAStatue) {
     }
 }
 
+TEST_F(BodiesTest, BumpersAndTheBoxBottomThrowGemsUpAndTheBoxTakesThem) {
+    Build(R"({"name": "Bottom", "tag": "BoxBottom", "layer": "Scenario", "position": [0, 8.6],
+              "components": {"BoxCollider": {}}})");
+    Build(R"({"name": "Box", "tag": "Box", "layer": "Scenario", "position": [3, 8.6],
+              "components": {"BoxCollider": {"trigger": true}}})");
+    Lay(R"({"put": "bumper", "at": [-3, 8.7]}, {"put": "gem", "line": [[-3, 9.6], [3, 9.6]], "count": 3})");
+    RunFor(0.7f);
+    EXPECT_GT(Piece<TrollGem>(0)->Object()->Position().y, 11);
+    EXPECT_GT(Piece<TrollGem>(1)->Object()->Position().y, 11);
+    EXPECT_FALSE(Piece<TrollGem>(2)->IsLive());
+    EXPECT_EQ(CountBroadcasts("DroppableObjectDrop"), 1);
+    EXPECT_EQ(CountBroadcasts("ObjectHit"), 0);
+}
+
 TEST_F(BodiesTest, PausesMayRepeatAndSpeedIsLimited) {
     Lay(R"({"put": "gem", "at": [0, 12]})");
     const Ref<Body> body = Piece<Body>();
