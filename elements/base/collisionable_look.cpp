@@ -2,6 +2,7 @@
 #include "elements/base/collisionable_object.h"
 #include "elements/base/sprite_mesh_renderer.h"
 #include "elements/board.h"
+#include "elements/covers/cover.h"
 #include "elements/effects/respawn_sprite.h"
 #include "engine/host/log.h"
 #include "engine/physics/joint.h"
@@ -104,7 +105,8 @@ void CollisionableObject::SaveLook(CollisionableObjectMemento& memento) const {
 }
 
 void CollisionableObject::RestoreLook(const CollisionableObjectMemento& memento) {
-    if (!memento.isCovered) DeleteCover();
+    // A broken cover stays: an older snapshot may yet bring it back.
+    if (!memento.isCovered && cover && cover->Object()->IsSelfActive()) DeleteCover();
     if (!_renderer) return;
     ShowSprite(memento.defaultSprite);
     SetTint(*_renderer, memento.defaultColor);

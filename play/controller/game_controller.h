@@ -219,6 +219,8 @@ private:
 
     void OnPowerUpSelected(PowerUpType powerUp);
     void RecallBallsInFlight();
+    /// A blizzard destroys the broken cover that it replaces, so that one cannot restore itself.
+    void ReplaceLostCovers();
 
     Bounds _gameBounds;
     std::map<std::string, GameObjectPool*> poolsDictionary;

@@ -11,6 +11,7 @@
 #include "flight/cannon/ball_pool.h"
 #include "flight/cannon/cannon.h"
 #include "play/controller/game_controller.h"
+#include "play/modes/game_mode.h"
 #include "play/scoring/score_manager.h"
 #include "play/undo/undo_effects.h"
 #include "ui/screen/score_container.h"
@@ -59,6 +60,7 @@ void GameController::Undo() {
     // A ball that was still on its way into the barrel has been fired by now.
     RecallBallsInFlight();
     undoEffects->Play(_caretaker->GetLastMemento(), [this] {
+        if (SelectedLevel().type == LevelType::FIGHT_THE_FREEZING) ReplaceLostCovers();
         scoreManager->scoreContainer->OnMultiplierChanged({});
         undoInProgress = false;
         Messenger::Broadcast(events::UndoFinished);
@@ -89,10 +91,13 @@ void GameController::RestoreFromMemento(const Memento& memento) {
         if (goal && coveredSince) goal->Get<CollisionableObject>()->DeleteCover();
     }
     goals = *before.goals;
-    // A blizzard destroys the broken cover that it replaces, so that one cannot restore itself.
+}
+
+void GameController::ReplaceLostCovers() {
     for (const Ref<SceneObject>& goal : goals) {
         if (goal) goal->Get<CollisionableObject>()->Cover(CoverType::SNOW, false, true);
     }
+    gameMode->UpdateGoal();
 }
 
 }  // namespace glint

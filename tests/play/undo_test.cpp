@@ -79,7 +79,7 @@ TEST_P(UndoEveryTypeTest, TakesBackEachTurnAndLeavesTheLevelWinnable) {
     Open(GetParam().pieces, 5, GetParam().type);
     RandomStream angles(7);
     bool goalsChanged = false;
-    for (int trial = 0; trial < 4; ++trial) {
+    for (int trial = 0; trial < 8; ++trial) {
         std::vector<std::string> before;
         const int goals = Controller().gameMode->GetRemainingGoals();
         for (int turn = 0; turn < 2; ++turn) {
