@@ -1,3 +1,4 @@
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "tests/ui/level_screen_test.h"
@@ -65,6 +66,15 @@ TEST_F(DialogQueueTest, TheBackKeyAtAnyPaceNeverStrandsTheDimming) {
         while (Dimmed()) Play("expect dialogs\nkey escape\nwait 1");
         Play("expect no dialogs");
     }
+}
+
+TEST_F(DialogQueueTest, TheSoundSwitchesAreRememberedAcrossARestart) {
+    EnterLevel();
+    Play("click Pause\nwait 1\nclick Music\nclick Sounds\nclick Sounds");
+    Play("restart\nwait 1\nlevel 0 1\nwait 5\nclick Pause\nwait 1");
+    EXPECT_TRUE(SoundManager::Instance()->musicOff);
+    EXPECT_TRUE(Scenes::Find("Music/Off"));
+    EXPECT_FALSE(Scenes::Find("Sounds/Off"));
 }
 
 TEST_F(DialogQueueTest, EveryAnimatorFindsWhatItMoves) {

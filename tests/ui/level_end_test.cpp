@@ -1,5 +1,6 @@
 #include "core/config/app_config.h"
 #include "engine/widgets/image.h"
+#include "flight/cannon/ball_pool.h"
 #include "flight/cannon/cannon.h"
 #include "play/events.h"
 #include "play/scoring/score_manager.h"
@@ -111,6 +112,15 @@ TEST_F(LevelEndTest, ADealShowsItsWholePercentOnlyWhileItsConditionHolds) {
     Play("click Pack5\nwait 1\nexpect texts 100\nexpect no texts 70\nexpect no texts 20%");
     Play("click Pack3\nwait 1\nexpect texts 20%\nclick Buy");
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(LevelEndTest, TheLastBallBringsTheOfferAndDecliningItANewAttempt) {
+    EnterLevel();
+    const Ref<Cannon> cannon = GameController::instance->cannon;
+    cannon->pool->RemoveBalls(cannon->RemainingBalls() - 1);
+    for (int tap = 0; tap < 30 && !Dimmed(); ++tap) Play("aim 20\ntap 0.5 0.9\nwait 3");
+    Play("await buttons Buy\nwait 1\nkey escape\nkey escape\nawait buttons Continue");
+    Play("expect texts Try again\nwait 1\nclick Continue\nuntil LevelLoaded\nexpect lost false");
 }
 
 TEST_P(LevelEndAtQuality, BeingShortOfCoinsLosesTheLevel) {
