@@ -1,9 +1,15 @@
 #include "elements/base/illuminable_object.h"
 #include "elements/events.h"
+#include "elements/holes/hole.h"
+#include "elements/paint/paint_bucket.h"
+#include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "flight/balls/ball.h"
+#include "play/effects/hole_water.h"
 #include "play/finale/final_bounce_effect.h"
 #include "play/finale/game_win_sequence.h"
 #include "play/scoring/plain_score_object.h"
@@ -143,6 +149,51 @@ TEST_F(GameControllerTest, FiveLitSnowflakesEndTheLevelWithTheFinalParty) {
     EXPECT_EQ(CountBroadcasts("FinalPartyEnded"), 1);
     EXPECT_EQ(Controller().scoreManager->bonusScore, ScoreManager::Points("misc", "bonus"));
     EXPECT_EQ(StoredScore(), Score());
+}
+
+// The first level's lesson needs a second shot.
+TEST_F(GameControllerTest, NoSingleBallWinsTheFirstLevel) {
+    Entry().name = Level::Instance()->GetLevel(1, LevelIndex::LEVEL_ZERO_BRANCH)->name;
+    Entry().balls = 1;
+    for (float angle = 2; angle < 180; angle += 4) {
+        Enter();
+        PlayTurn(angle);
+        ASSERT_FALSE(Controller().GameWon) << angle;
+    }
+}
+
+TEST_F(GameControllerTest, AtTheLowestQualityALevelIsWonWithoutCloseUpOrCompanion) {
+    AppConfig::Instance()->SetQualityLevel(QualityLevel::LOWEST);
+    Open(GOAL_BELOW, 2);
+    Fire();
+    ASSERT_TRUE(RunUntilLevelEnd());
+    EXPECT_TRUE(Controller().GameWon);
+    EXPECT_FALSE(Controller().companionController);
+    EXPECT_EQ(CountBroadcasts("FinalBounceEffectZoomIn"), 0);
+}
+
+TEST_F(GameControllerTest, APaintedBallDyesTheWaterUnderItsHoleAndOnlyTheFirstSplashRipples) {
+    Open(GOAL_OUT_OF_THE_WAY, 2);
+    const auto water = Scenes::FindFirst<HoleWater>();
+    const Material& material = *water->Get<Renderer>()->OwnMaterial();
+    const Ref<Ball> ball = Scenes::FindFirst<Ball>();
+    ball->Paint(PaintColor::RED);
+    for (const float x : {3.f, -3.f}) {
+        ball->Object()->SetPosition2D({x, 4.8f});
+        Messenger::Broadcast(events::BallInTheHole, Scenes::Find("Hole3")->Get<Hole>(), ball);
+    }
+    RunFor(1.1f);
+    EXPECT_FLOAT_EQ(material.GetVector("_Point").x, 0.75f);
+    EXPECT_NEAR(material.GetColor("_Color3").r, PaintBucket::GetTintColor(PaintColor::RED).r, 1e-5);
+    EXPECT_EQ(material.GetColor("_Color2"), water->tint);
+}
+
+TEST_F(GameControllerTest, TheShellsAnimationsFindAllThatTheyMove) {
+    Open(GOAL_BELOW, 1);
+    Instantiate(Controller().gameWinSequence->finalParty);
+    for (const auto& animator : Scenes::FindAll<Animator>(Search::All)) {
+        EXPECT_EQ(animator->Problems(), std::vector<std::string>()) << animator->Address();
+    }
 }
 
 }  // namespace
