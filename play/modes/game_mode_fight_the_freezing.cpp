@@ -142,7 +142,7 @@ void GameModeFightTheFreezing::OnSnowCoverDestroyed(Ref<SceneObject> element, Re
 }
 
 void GameModeFightTheFreezing::BallDied(Ref<Ball> ball) {
-    if (!GameWon() && _credits.EndsInVain(ball)) StartRoutine(RoarWhenQuiet());
+    if (!IsDecided() && _credits.EndsInVain(ball)) StartRoutine(RoarWhenQuiet());
 }
 
 Routine GameModeFightTheFreezing::RoarWhenQuiet() {

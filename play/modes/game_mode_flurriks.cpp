@@ -20,6 +20,8 @@ namespace {
 constexpr float MOVE_TIME = 1.3f;
 /// Between new creatures being made and their getting tiles.
 constexpr float REFILL_MARGIN = 0.1f;
+/// Longer than from any knock to its count.
+constexpr float KNOCK_GRACE = 1;
 
 struct GameModeFlurriksMemento : Memento {
     int numFlurriksGoals = 0;
@@ -64,8 +66,18 @@ void GameModeFlurriks::OnFlurrikDestroyed(Ref<Flurrik> flurrik) {
     if (GetRemainingGoals() <= 0) Win(flurrik->Object(), nullptr);
 }
 
+bool GameModeFlurriks::IsWinOnItsWay() const {
+    const auto knocked = _randomFlurriks->actualFlurriks.size() - _randomFlurriks->LiveFlurriks().size();
+    return knocked > 0 && std::cmp_greater_equal(knocked, _totalFlurriksGoals);
+}
+
+void GameModeFlurriks::NoMoreBalls() {
+    if (!IsWinOnItsWay()) return GameModeCollisions::NoMoreBalls();
+    After(KNOCK_GRACE, [this] { GameModeCollisions::NoMoreBalls(); });
+}
+
 void GameModeFlurriks::BallDied(Ref<Ball>) {
-    if (GameWon() || gameController->undoInProgress || gameController->numBallsAlive > 0) return;
+    if (IsDecided() || gameController->undoInProgress || gameController->numBallsAlive > 0 || IsWinOnItsWay()) return;
     const auto creatures = Scenes::FindAll<Flurrik>();
     const bool anyAlive = std::ranges::any_of(creatures, [](Ref<Flurrik> flurrik) { return !flurrik->dead; });
     if (++_turns >= _turnsBetweenRefills || !anyAlive) {

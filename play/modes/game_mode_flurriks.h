@@ -16,6 +16,7 @@ public:
     void Init() override;
     /// Between turns the creatures move, and the board is refilled.
     void BallDied(Ref<Ball> ball) override;
+    void NoMoreBalls() override;
     bool CanWinInOneMove() const override { return true; }
     int GetRemainingGoals() const override { return _totalFlurriksGoals - _numFlurriksGoals; }
     std::string GetGoalName() const override { return ""; }
@@ -34,6 +35,8 @@ private:
     void ReadSettings();
     void OnFlurrikDestroyed(Ref<Flurrik> flurrik);
     void OnFlurrikInFloor() { ++FlurriksInFloor; }
+    /// A creature is counted a moment after its knock, which may be after the ball has gone.
+    bool IsWinOnItsWay() const;
     void Refill(int freeTiles);
     /// Moves all of them, or only those without a tile. Meanwhile the player can aim, but not fire.
     Routine MoveFlurriks(bool moveFlurriks, float delay);

@@ -7,7 +7,7 @@ namespace glint {
 namespace {
 
 /// In order of preference.
-constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Skip", "FreeUndo", "Next", "Close"};
+constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Skip", "FreeUndo", "SkipUndo", "Decline", "Next", "Close"};
 
 }  // namespace
 
