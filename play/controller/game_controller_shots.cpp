@@ -87,6 +87,7 @@ void GameController::OnShoot() {
 void GameController::PayForTheAttempt() {
     Preferences::SetInt(TriesKey(), Tries() + 1);
     firstBall = false;
+    LivesSystem::Instance()->LoseLive();
 
     PlaySession& session = Session();
     if (session.playWithFlurriks && std::exchange(session.consumeFlurriks, false)) {
