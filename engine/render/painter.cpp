@@ -27,6 +27,8 @@ Painter::Painter(Window& window) : _window(window), _device(std::make_unique<gl:
 
 Painter::~Painter() = default;
 
+void Painter::Finish() { _device->Finish(); }
+
 void Painter::DrawFrame() {
     _drawCalls = 0;
     _device->BlackOutWindow();

@@ -21,6 +21,8 @@ public:
 
     /// Draws every camera, then the overlay pass. `Window::Present` shows the result.
     void DrawFrame();
+    /// Waits until the pixels are really there, which is when a benchmark may stop its clock.
+    void Finish();
     /// Of the last frame.
     int DrawCalls() const { return _drawCalls; }
 

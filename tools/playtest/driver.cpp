@@ -71,6 +71,7 @@ void Driver::Screenshot(const std::string& file) {
 
 int Driver::DrawFrame() {
     Frame([&] { OpenEyes().painter.DrawFrame(); });
+    _eyes->painter.Finish();
     return _eyes->painter.DrawCalls();
 }
 

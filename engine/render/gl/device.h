@@ -22,6 +22,7 @@ public:
 
     /// Every queue starts with a clear depth buffer.
     void Draw(const DrawQueue& queue, const PropertyBlock& globals);
+    void Finish() { glFinish(); }
     void EndFrame() { _textures.EndFrame(); }
 
     Bitmap ReadWindow(PixelRect area);
