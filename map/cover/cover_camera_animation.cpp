@@ -10,6 +10,7 @@
 #include "engine/scene/type_builder.h"
 #include "engine/scene/world.h"
 #include "map/events.h"
+#include "map/screen/map_ui_controller.h"
 
 namespace glint {
 namespace {
@@ -23,6 +24,10 @@ struct CoverMemory {
     bool firstRun = true;
     bool printBtn = true;
 };
+
+void ShowMenuButtons(bool animate) {
+    if (const Ref<MapUIController> screen = MapUIController::Current()) screen->ShowMenuButtons(animate);
+}
 
 }  // namespace
 
@@ -77,6 +82,7 @@ void CoverCameraAnimation::Show() {
 void CoverCameraAnimation::Skip() {
     SetPitch(endAngle);
     cameraScrollCanvas->SetActive(true);
+    ShowMenuButtons(false);
     Schedule("BroadcastCoverAnimationEnded", SKIPPED_COVER_SECONDS);
 }
 
@@ -105,6 +111,7 @@ Routine CoverCameraAnimation::AnimateCoverCamera(float seconds) {
         }
     });
     SetPitch(endAngle);
+    ShowMenuButtons(true);
     BroadcastCoverAnimationEnded();
 }
 

@@ -130,6 +130,7 @@ void GameController::OnStart() {
 
     const LevelData& level = SelectedLevel();
     firstWin = level.maxScore <= 0;
+    if (firstWin) MapController::SetLastIndicatorPosition({level.number, level.branch});
 
     for (GameObjectPool& pool : gameObjectPools) {
         pool.Init();

@@ -2,6 +2,7 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
+#include "core/config/config_records.h"
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
 #include "core/sound/sound_manager.h"
@@ -15,6 +16,7 @@
 #include "flight/cannon/trajectory_drawer.h"
 #include "flight/events.h"
 #include "map/map_controller.h"
+#include "map/roadblocks/roadblock_wait.h"
 #include "play/controller/game_controller.h"
 #include "play/events.h"
 #include "play/finale/game_win_sequence.h"
@@ -87,6 +89,9 @@ void GameController::Win(Ref<SceneObject> decidingElement, Ref<Ball> decidingBal
 void GameController::RememberFirstWin() const {
     const LevelData& level = SelectedLevel();
     Preferences::SetInt("LastLevelWon", level.codifiedIndex);
+    // A road block's wait begins when the level before it is won.
+    const Roadblock* roadblock = MapController::NextRoadblock();
+    if (roadblock && roadblock->level == level.number + 2) RoadblockWait::StartNow();
 }
 
 void GameController::AccelerateWinSequence(const Vec3&) {

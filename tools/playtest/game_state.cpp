@@ -3,11 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/levels/level.h"
+#include "engine/physics/pick_volume.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/label.h"
 #include "flight/cannon/cannon.h"
+#include "map/map_controller.h"
+#include "map/nodes/level_button.h"
 #include "play/controller/game_controller.h"
 #include "play/dialogs/popover.h"
 #include "play/scoring/score_manager.h"
@@ -34,10 +38,34 @@ nlohmann::ordered_json LevelState(const GameController& level) {
             {"lost", level.GameLost}};
 }
 
+/// "Level 3", or "Level 5-1" on the branch that leaves level 5.
+std::string NameOf(Ref<MapButton> button) {
+    const Ref<LevelButton> level = button.As<LevelButton>();
+    if (!level) return button->Object()->Name();
+    return level->branch == LevelIndex::MAIN_PATH ? fmt::format("Level {}", level->number)
+                                                  : fmt::format("Level {}-{}", level->branch, level->number);
+}
+
+std::vector<Clickable> MapClickables() {
+    std::vector<Clickable> clickables;
+    if (!MapController::instance || MapController::blockMapButtons()) return clickables;
+    const Rect picture{{0, 0}, Camera::Main()->PixelSize()};
+    for (const Ref<PickVolume>& volume : PickVolume::All()) {
+        const Ref<MapButton> button = volume->Get<MapButton>();
+        // At the lowest quality there are pedestals far beyond the horizon.
+        if (!button || Camera::Main()->WorldToViewport(button->Object()->Position()).z > MapButton::MAX_DISTANCE)
+            continue;
+        const Vec2 pixel = button->Anchor();
+        if (picture.Contains(pixel) && MapButton::NearestTo(pixel) == button && MapButton::TakesTapAt(pixel))
+            clickables.push_back({NameOf(button), pixel});
+    }
+    return clickables;
+}
+
 }  // namespace
 
 std::vector<Clickable> Clickables() {
-    std::vector<Clickable> clickables;
+    std::vector<Clickable> clickables = MapClickables();
     for (const auto& [button, pixel] : TappableButtons()) clickables.push_back({button->Object()->Name(), pixel});
     return clickables;
 }

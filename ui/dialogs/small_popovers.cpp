@@ -6,6 +6,7 @@
 #include "engine/host/application.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/label.h"
+#include "map/map_controller.h"
 #include "ui/dialogs/settings_popover.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/dialogs/ui_sounds.h"
@@ -80,7 +81,10 @@ void RateAppPopover::OnFrame() {
     if (BackPressed()) ShowNextLevelSummary();
 }
 
-void RateAppPopover::ShowNextLevelSummary() { HidePopupFTUE(); }
+void RateAppPopover::ShowNextLevelSummary() {
+    if (MapController::instance) MapController::instance->ShowNextLevelSummary();
+    HidePopupFTUE();
+}
 
 void RateAppPopover::HidePopupFTUE() { selected_level::ReportFunnelStep("_rate_popup_hide"); }
 

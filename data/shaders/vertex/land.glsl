@@ -5,6 +5,7 @@
 uniform float _WarpAmount = 0.036;
 uniform float _StartDistance = 92.0;
 uniform float _WarpExponent = 3.61;
+uniform float _NearFade = 0.0;  // At 1, fades at the bottom of the view: for what is taken away there.
 uniform sampler2D _Lightmap;  // A strip of colours, laid along the road.
 uniform vec4 _Lightmap_ST = vec4(1, 1, 0, 0);
 
@@ -18,6 +19,7 @@ void main() {
     Emit(position);
     vec3 light = textureLod(_Lightmap, vec2(position.z * _Lightmap_ST.x + _Lightmap_ST.z, 0.5), 0.0).rgb;
     tangent = vec4(light, 0.62 * smoothstep(55.0, 140.0, range));
+    color *= mix(1.0, smoothstep(33.0, 37.0, aPosition.z - eye.z), _NearFade);
 
 #if defined(SOLID)
     // The ground's depth lies a little behind it, so that it never cuts the feet off the cards that stand on it.
