@@ -150,7 +150,8 @@ void Ball::OnFixedDeltaTimeUpdated(float previousDeltaTime, float newDeltaTime) 
 
 void Ball::OnPausePhysics(bool pause) {
     // A ball fired during a pause hears only the resume, and has nothing to go back to.
-    if (!onScene || std::exchange(physicsPaused, pause) == pause) return;
+    // One on its way home is no longer a body, and must not be made one again.
+    if (!onScene || _goingHome || std::exchange(physicsPaused, pause) == pause) return;
     Body& body = *RigidBody();
     if (pause) {
         _frozen = {Object()->Position2D(), body.velocity, body.gravityScale, timeAlive()};

@@ -22,6 +22,12 @@ constexpr float JOINT_SLIDE_FORCE = 35;
 constexpr int PUSHABLE_LAYER = 15;
 constexpr float PUSHABLE_FORCE = 16;
 
+/// Makes `next`, which may be none, the trigger that the ball is in, and tells the one that it has left.
+void ChangeTrigger(Ref<Collider>& current, Ref<Collider> next, const Ball& ball) {
+    const Ref<Collider> left = std::exchange(current, next);
+    if (left && left != next) ElementKinds::LeavePassThrough(left->Get<CollisionableObject>(), ball.Collider());
+}
+
 }  // namespace
 
 void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
@@ -82,7 +88,7 @@ void Ball::Move() {
                         CalculatePosition(originSegmentPoint, initialVelocity, step + 1, -1, gravityScale),
                         AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
     const CastHit hit = CastStep(free.currentPoint, free.nextPoint);
-    if (hit && hit.collider->IsTrigger()) previousTrigger = hit.collider;
+    if (hit && hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
 
     if (hit && (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
         Strike(Obstacle(hit), free);
@@ -117,9 +123,7 @@ void Ball::CrossTrigger(Ref<glint::Collider> trigger) {
 }
 
 void Ball::LeaveTrigger() {
-    if (const Ref<glint::Collider> left = std::exchange(previousTrigger, nullptr)) {
-        ElementKinds::LeavePassThrough(left->Get<CollisionableObject>(), Collider());
-    }
+    ChangeTrigger(previousTrigger, nullptr, *this);
     if (step - triggerEnterStep >= TRIGGER_VISIT_STEPS) sameTrigger = false;
 }
 
@@ -204,6 +208,7 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     if (!hit) return free;
 
     const Obstacle obstacle(hit);
+    if (hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
     alreadyCollided = false;
     if (!Survives(obstacle, free.velocity)) return std::nullopt;
     StepResult bounce = obstacle.Bounce(projectile, free.velocity, TakeForcedVelocity());

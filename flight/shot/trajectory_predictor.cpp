@@ -26,6 +26,18 @@ bool Contains(const std::vector<Element>& list, Element element) {
     return std::ranges::find(list, element) != list.end();
 }
 
+/// The velocity that a contact forces. A launcher acts once a visit, however many casts meet it.
+std::optional<Vec2> Steer(const Obstacle& obstacle, Vec2 incoming, ContactMemory& memory) {
+    const Element element = obstacle.element;
+    const bool spent =
+        element == memory.trigger && ElementKinds::IsPassThrough(element) && !ElementKinds::IsWind(element);
+    const std::optional<Vec2> forced =
+        spent ? incoming : obstacle.ForcedVelocity(incoming, memory.previousCurvedObject);
+    memory.previousCurvedObject = obstacle.CurvePiece();
+    if (obstacle.hit.collider->IsTrigger()) memory.trigger = element;
+    return forced;
+}
+
 /// Builds the aim line point by point.
 class LineWriter {
 public:
@@ -85,7 +97,7 @@ private:
     void Step() {
         const Vec2 current = ArcPoint(_arcStep), next = ArcPoint(_arcStep + 1);
         _data.trajectory.emplace_back(current, 0);
-        if (PointIndex() - _lastContactIndex >= CHAIN_MEMORY_STEPS) _lastCurved = nullptr;
+        if (PointIndex() - _lastContactIndex >= CHAIN_MEMORY_STEPS) _memory.previousCurvedObject = nullptr;
 
         const CastHit hit = Physics::CircleCast(current, _query.ball.radius, next - current,
                                                 glm::distance(current, next), _query.ball.layerMask);
@@ -96,7 +108,7 @@ private:
         NoteNearMisses(current);
         if (_slide.IsActive()) _slide.Advance(glm::distance(current, next));
         if (_query.lineInfo && _contacts < _drawnContacts) _line.Add(current, PointCount());
-        _lastTrigger = nullptr;
+        _memory.trigger = nullptr;
         ++_arcStep;
     }
 
@@ -104,7 +116,7 @@ private:
         NoteGoal(obstacle.element);
         NotePaint(obstacle.element);
 
-        const bool chained = obstacle.ContinuesChain(_lastCurved);
+        const bool chained = obstacle.ContinuesChain(_memory.previousCurvedObject);
         const bool passesThrough = !obstacle.Curve() && ElementKinds::IsPassThrough(obstacle.element);
         if (!chained && !passesThrough) {
             ++_contacts;
@@ -119,13 +131,8 @@ private:
 
     StepResult Respond(const Obstacle& obstacle, Vec2 current, Vec2 next, bool chained) {
         const Projectile& ball = _query.ball;
-        const Element element = obstacle.element;
         const Vec2 incoming = AccummulatedVelocity(_arcVelocity, _arcStep, _query.timeStep, ball.gravityScale);
-        const bool passesThrough = ElementKinds::IsPassThrough(element);
-        const bool spent = passesThrough && element == _lastTrigger && !ElementKinds::IsWind(element);
-        const std::optional<Vec2> forced = spent ? std::nullopt : obstacle.ForcedVelocity(incoming, _lastCurved);
-        _lastCurved = obstacle.CurvePiece();
-        _lastTrigger = obstacle.hit.collider->IsTrigger() ? element : nullptr;
+        const std::optional<Vec2> forced = Steer(obstacle, incoming, _memory);
 
         StepResult result{next, forced.value_or(incoming), _slide};
         bool goesOn = false;
@@ -133,7 +140,7 @@ private:
             result = obstacle.SlideOn(ball, current, result.velocity, _slide);
             goesOn = result.outsideSpline;
             if (result.stop) ++_contacts;
-        } else if (!passesThrough) {
+        } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
             result = obstacle.Bounce(ball, incoming, forced);
             goesOn = true;
         }
@@ -143,7 +150,7 @@ private:
         } else if (goesOn) {
             const StepRemainder rest{RestartPoint(obstacle.hit, ball.radius), result.velocity, obstacle.hit.fraction,
                                      result.slide};
-            _ended = CalculateFinalPositionRecursively(ball, rest, _lastCurved, result);
+            _ended = CalculateFinalPositionRecursively(ball, rest, _memory, result);
         }
         return result;
     }
@@ -210,7 +217,7 @@ private:
     Vec2 _arcStart, _arcVelocity;
     int _arcStep = 0;
     Slide _slide;
-    Element _lastCurved, _lastTrigger;
+    ContactMemory _memory;
     int _lastContactIndex = 0;
     std::optional<PaintColor> _paint;
 
@@ -234,8 +241,8 @@ TrajectoryData GetTrajectory(TrajectoryQuery query) {
     return GetTrajectoryData(query);
 }
 
-bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest,
-                                       Ref<CollisionableObject>& previousCurvedObject, StepResult& result) {
+bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest, ContactMemory& memory,
+                                       StepResult& result) {
     result = Coast(ball, rest);
     const Vec2 incoming = result.velocity;
     const CastHit hit = CastRemainder(ball, rest, incoming, result.position);
@@ -243,13 +250,12 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
     const Obstacle obstacle(hit);
     if (EndsPrediction(obstacle)) return true;
 
-    result = obstacle.Bounce(ball, incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
-    previousCurvedObject = obstacle.CurvePiece();
+    result = obstacle.Bounce(ball, incoming, Steer(obstacle, incoming, memory));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         result.position = *position;
         return false;
     }
-    return CalculateFinalPositionRecursively(ball, rest.After(hit, result, ball.radius), previousCurvedObject, result);
+    return CalculateFinalPositionRecursively(ball, rest.After(hit, result, ball.radius), memory, result);
 }
 
 }  // namespace glint::TrajectoryPredictor

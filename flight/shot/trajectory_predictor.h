@@ -25,16 +25,23 @@ struct TrajectoryQuery {
     float timeStep = -1;
 };
 
+/// What a flying ball would remember of its last contacts.
+struct ContactMemory {
+    Ref<CollisionableObject> previousCurvedObject;
+    /// The element whose trigger it has entered and not yet left.
+    Ref<CollisionableObject> trigger;
+};
+
 namespace TrajectoryPredictor {
 
 TrajectoryData GetTrajectoryData(const TrajectoryQuery& query);
 /// Without the aim line.
 TrajectoryData GetTrajectory(TrajectoryQuery query);
 
-/// Finishes a step after a bounce, following `previousCurvedObject` along. True when it runs into something that
+/// Finishes a step after a bounce, keeping `memory` up to date. True when it runs into something that
 /// ends a prediction.
-bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest,
-                                       Ref<CollisionableObject>& previousCurvedObject, StepResult& result);
+bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest, ContactMemory& memory,
+                                       StepResult& result);
 
 }  // namespace TrajectoryPredictor
 }  // namespace glint

@@ -63,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(Boards, AimSweepTest,
                                                 std::get<1>(sweep.param) * 1000, std::get<2>(sweep.param));
                          });
 
+TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
+    Lay(R"({"put": "stone launcher bumper stone launcher", "at": [0, 9.5], "grid": [10, 4], "spacing": 1.05, "stagger": true},
+           {"put": "bumper_right", "at": [-5.2, 12.4], "mirror": "x"}, {"put": "branch", "at": [-5.9, 6.6]})");
+    Time::SetPhysicsStep(0.023f);
+    for (float angle = -5; angle <= 185; angle += 0.25f) {
+        cannon->SetRotation(angle);
+        SCOPED_TRACE(angle);
+        Follows(cannon->spawner->Position2D(), cannon->GetDrawLongData(), 3);
+    }
+}
+
 TEST_F(AimLineTest, BallAndLineAgreeOnWhichHopsAlongAChainAreBounces) {
     Lay(R"({"bricks": "stone", "curve": [[-5.4, 7.9], [0, 8], [5.4, 7.9]]})");
     for (float fall = 0.3f; fall < 1.5f; fall += 0.05f) {

@@ -3,6 +3,7 @@
 #include "engine/scene/enum_names.h"
 #include "flight/balls/booster_ball.h"
 #include "flight/balls/growing_ball.h"
+#include "flight/shot/cast_masks.h"
 #include "tests/flight/flight_test.h"
 
 namespace glint {
@@ -159,6 +160,22 @@ TEST_F(BallTest, APauseHoldsTheBallAndAStrayResumeDoesNothing) {
     EXPECT_LT(ball->timeAlive(), 0.2f);
     RunFrames(5);
     EXPECT_EQ(CountBroadcasts("BallInTheBox"), 0);
+}
+
+TEST_F(BallTest, APauseDoesNotMakeABodyOfABallOnItsWayHome) {
+    Throw("normal", {0, 8}, {}, 0);
+    RunFrames(3);
+    ball->TravelToCannon({2, 14, 0}, {});
+    for (const bool pause : {true, false}) Messenger::Broadcast(events::PausePhysics, pause);
+    EXPECT_FALSE(ball->Collider()->IsEnabled());
+}
+
+TEST_F(BallTest, TheRestOfAStepDoesNotBounceOffWater) {
+    const Vec2 from{0, 5.6f}, to{0, 3.6f};
+    const CastHit water = Physics::CircleCast(from, 0.192f, to - from, 2, CastMasks::Flight());
+    ASSERT_TRUE(water && water.collider->Object()->Tag() == "Hole");
+    EXPECT_FALSE(
+        PhysicsSimulation::CastRemainder({.layerMask = CastMasks::Flight()}, {from, to - from}, to - from, to));
 }
 
 TEST_F(BallTest, TheGemColliderGoesWithItsBall) {

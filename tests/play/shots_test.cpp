@@ -1,0 +1,97 @@
+// The cannon and its balls in the real level shell, with its masks, its clock and its controller.
+#include "engine/math/random.h"
+#include "engine/scene/time.h"
+#include "flight/balls/ball.h"
+#include "flight/cannon/ball_pool.h"
+#include "flight/cannon/trajectory_drawer.h"
+#include "tests/play/shell_test.h"
+
+namespace glint {
+namespace {
+
+class ShotsTest : public ShellTest {
+protected:
+    /// A score that cannot be reached keeps the level going, and the close-up's slow motion away.
+    ShotsTest() {
+        Entry().type = LevelType::SCORE;
+        Entry().extra = "900000000";
+        Entry().scores = {900000000, 900000001, 900000002};
+    }
+
+    static Cannon& Gun() { return *Controller().cannon; }
+    static std::vector<Ref<Ball>> Flying() {
+        std::vector<Ref<Ball>> balls = Scenes::FindAll<Ball>(Search::All);
+        std::erase_if(balls, [](Ref<Ball> ball) { return !ball->onScene || ball->IsGone(); });
+        return balls;
+    }
+};
+
+TEST_F(ShotsTest, AFiredBallFollowsTheLineThatWasDrawn) {
+    Open(R"({"put": "stone", "at": [0, 9.5], "grid": [9, 4], "spacing": 1.15, "stagger": true})", 12, LevelType::SCORE);
+    for (int shot = 0; shot < 10; ++shot) {
+        SCOPED_TRACE(shot);
+        Gun().SetRotation(23 + 14.f * shot);
+        Gun().drawer->superAim = shot % 2;
+        RunFor(2.5f);
+        const std::vector<Vec3> drawn = Gun().drawer->trajectoryData.trajectory;
+        const Ref<Ball> ball = Gun().pool->GetFirstBall();
+        Messenger::Broadcast(events::Shoot);
+        ASSERT_TRUE(RunUntil([&] { return ball->onScene; }));
+
+        // A frame is shorter than a step, so every point is seen.
+        std::size_t reached = 0;
+        for (; ball->simulated && reached + 1 < drawn.size(); RunFrames()) {
+            if (glm::distance(Vec2(drawn[reached + 1]), ball->lastPosition) < 1e-4f) ++reached;
+        }
+        EXPECT_TRUE(reached + 1 == drawn.size() || glm::length(ball->initialVelocity) < 2.4f) << reached;
+        ball->Die();
+    }
+}
+
+TEST_F(ShotsTest, EveryKindOfBallEndsAmongTheGadgetsAndIsCounted) {
+    Entry().name = "showcase_gadgets";
+    Entry().balls = 3;
+    Enter();
+    const std::string kinds[] = {"normal",       "growing",         "growing_fire",  "fire",           "gummy",
+                                 "booster_fire", "booster_growing", "booster_score", "booster_double", "booster_gummy"};
+    RandomStream random(11);
+    constexpr int SHOTS = 25;
+    for (int shot = 0; shot < SHOTS; ++shot) {
+        const std::string& kind = random.Pick(kinds);
+        SCOPED_TRACE(fmt::format("shot {}: {}", shot, kind));
+        Gun().pool->RegisterBall(Instantiate(Template::Load("Balls/" + kind), Gun().spawner->Position()), 0);
+        Fire(random.Range(-5.f, 185.f));
+        RunFor(0.6f);
+        for (const float start = Time::Now(); !Flying().empty(); RunFrames()) {
+            for (const Ref<Ball>& ball : Flying()) {
+                const Vec2 at = ball->Object()->Position2D();
+                ASSERT_TRUE((Rect{{-6, 2.6f}, {6, 15.5f}}.Contains(at))) << at.x << ", " << at.y;
+                ASSERT_LT(Time::Now() - start, 60) << "stuck at " << at.x << ", " << at.y;
+            }
+        }
+        ASSERT_EQ(Controller().numBallsAlive, 0);
+        Gun().pool->RemoveBalls(Balls() - 3);
+    }
+    EXPECT_EQ(CountBroadcasts("BallShot"), SHOTS);
+}
+
+TEST_F(ShotsTest, TheSweepCashesInABoosterBallAndScoresEveryShot) {
+    Open(R"({"put": "stone", "at": [5.7, 13.8]})", 2, LevelType::SCORE);
+    Gun().pool->RegisterBall(
+        Instantiate(Template::Load("Balls/booster_fire"), Gun().pool->spawnPoint->ToWorld({1, 0, 0})));
+    Gun().ShootAll();
+    const int bonus = ScoreManager::Points("misc", "remainingBoosterBonus");
+    EXPECT_EQ(Score(), bonus);
+    EXPECT_EQ(Gun().pool->GetBalls().back()->Get<Ball>()->type, BallType::NORMAL);
+
+    std::set<Ref<Ball>> fired;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<Ball>& ball : Flying()) fired.insert(ball);
+        return fired.size() == 3;
+    }));
+    EXPECT_GE(Score(), bonus + 3 * ScoreManager::Points("misc", "shootAllScore"));
+    EXPECT_EQ(CountBroadcasts("BallShot"), 0);
+}
+
+}  // namespace
+}  // namespace glint
