@@ -134,7 +134,7 @@ Row Row::Read(const Data& entry, const Frame& frame, Keys otherKeys) {
     } else {
         AllowOnly(entry, {otherKeys, POINT_KEYS});
         const std::optional<Data> points = entry.Find("points");
-        for (const Vec2 point : points ? Points(*points, 1) : std::vector{Vec2(0)}) {
+        for (const Vec2& point : points ? Points(*points, 1) : std::vector{Vec2(0)}) {
             row.slots.push_back(SlotAt(frame, point));
         }
     }

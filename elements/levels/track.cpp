@@ -146,7 +146,7 @@ Json Track::SplineFields(Vec2 origin) const {
     Json curves = Json::array();
     for (const Section& section : _sections) {
         Json& points = curves.emplace_back();
-        for (const Vec2 point : section) points.push_back(ToJson(point - origin));
+        for (const Vec2& point : section) points.push_back(ToJson(point - origin));
     }
     return {{"bezierCurves", std::move(curves)}, {"closed", _closed}};
 }

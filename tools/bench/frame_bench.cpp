@@ -136,7 +136,7 @@ BENCHMARK(BusiestLevelFrame)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 void ScrollingMapFrame(benchmark::State& state) {
     RunningGame game;
-    game.Play("wait 3\ntap 0.5 0.5\nwait 8");
+    game.Play("wait 3\nclick Play\nwait 8");
     MeasureFrames(state, game, [] { InputFeed::Scroll(Time::FrameCount() % 600 < 300 ? 0.3f : -0.3f); });
 }
 BENCHMARK(ScrollingMapFrame)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "tools/players/aiming.h"
 #include "tools/players/monkey.h"
 #include "tools/players/players.h"
+#include "tools/players/traveller.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/shortcuts.h"
 
@@ -152,6 +153,7 @@ void Playtest::RunCommand(Words& words) {
         {"screenshot", &Playtest::Screenshot},
         {"state", &Playtest::State},
         {"tap", &Playtest::Tap},
+        {"travel", &Playtest::Travel},
         {"until", &Playtest::Until},
         {"wait", &Playtest::Wait},
         {"wheel", &Playtest::Wheel},
@@ -246,6 +248,11 @@ void Playtest::Autoplay(Words&) {
     if (!PlayLevel(Game(), Player::Careful, _random).decided) {
         throw PlaytestFailure("the level was neither won nor lost; the state is " + GameState().dump());
     }
+}
+
+void Playtest::Travel(Words& words) {
+    if (!TravelTo(Game(), words.Number<int>(), _random))
+        throw PlaytestFailure("it got stuck; the state is " + GameState().dump());
 }
 
 void Playtest::Scene(Words& words) {
