@@ -80,6 +80,7 @@ bool HandsOverControlsItself(Tutorials tutorial) {
 float IntroLength(const IntroTutorial& intro, const LevelData& level, Tutorials tutorial) {
     if (!IntroTutorial::IsCharacterIntro()) return 0;
     if (level.branch == FIRST_SUMMER_BRANCH && level.number == 0) return intro.pumboSummerIntroDelay;
+    if (tutorial == Tutorials::PAINT) return intro.muskelIntroDelay;
     if (tutorial == Tutorials::HOLES) return intro.pumboIntroDelay;
     return tutorial == Tutorials::HEART ? intro.harrowinIntroDelay : 0;
 }

@@ -11,6 +11,7 @@ class SpecialShots final : public Component {
 public:
     Ref<TileToBooster> tileToBooster;
     int hitsScoreMultiplier = 20;
+    int hitsCrackCeiling = 2;
     float timeColossalBall = 12;
 };
 

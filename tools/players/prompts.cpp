@@ -1,13 +1,39 @@
 #include "tools/players/prompts.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/game_state.h"
+#include "tutorials/level/landscape_tutorials_manager.h"
+#include "tutorials/props/button_pointers.h"
 
 namespace glint {
 namespace {
 
 /// In order of preference.
 constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Skip", "FreeUndo", "SkipUndo", "Decline", "Next", "Close"};
+
+Vec2 PixelOf(const SceneObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
+
+/// Does what the hand of a power-up's lesson mimes.
+bool FollowLesson(Driver& driver) {
+    constexpr float DRAG_SECONDS = 0.6f;
+    const Ref<LandscapeTutorialsManager> teacher = Scenes::FindFirst<LandscapeTutorialsManager>();
+    if (!teacher || !teacher->instantiatedTutorial) return false;
+    const Ref<ButtonPointer> pointer = teacher->instantiatedTutorial->Get<ButtonPointer>();
+    if (!pointer) return false;
+
+    const Ref<SceneObject> bomb = Scenes::FindWithTag("Bomb");
+    if (pointer->aimIcon->IsActive()) {
+        driver.Tap(PixelOf(*pointer->aimIcon));
+    } else if (bomb && teacher->activeTutorial == TutorialsSteps::Sun_Blast_step2) {
+        driver.Drag(PixelOf(*bomb), PixelOf(*pointer.As<SunBlastTutorial>()->sunBlastTutorialTarget), DRAG_SECONDS);
+    } else if (bomb && teacher->activeTutorial == TutorialsSteps::Sun_Blast_step3) {
+        driver.Tap(PixelOf(*bomb));
+    }
+    // Only the last step of super aim is left to the player's own aim.
+    return teacher && teacher->activeTutorial != TutorialsSteps::SuperAim_step_3;
+}
 
 }  // namespace
 
@@ -19,7 +45,7 @@ bool AnswerPrompt(Driver& driver) {
         driver.Tap(button->pixel);
         return true;
     }
-    return false;
+    return FollowLesson(driver);
 }
 
 }  // namespace glint

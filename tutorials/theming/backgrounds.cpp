@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_builder.h"
 #include "tutorials/intro_tutorial.h"
+#include "tutorials/level/selected_tutorial.h"
 
 namespace glint {
 namespace {
@@ -46,6 +47,9 @@ void Backgrounds::Describe(TypeBuilder<Backgrounds>& type) {
 GLINT_COMPONENT(Backgrounds);
 
 void Backgrounds::OnStart() {
+    if (introTutorial && SelectedTutorial() == Tutorials::INTRO && IntroTutorial::IsCharacterIntro()) {
+        introTutorial->BackgroundsLoaded(board);
+    }
     if (backgroundConfigs.empty()) return;
     const BackgroundConfig& config = Choose();
     if (divisors) divisors->SetActive(config.branch == LevelIndex::MAIN_PATH);

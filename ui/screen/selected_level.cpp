@@ -6,6 +6,7 @@
 #include "core/levels/level.h"
 #include "core/localization/localization.h"
 #include "play/controller/game_controller.h"
+#include "tutorials/funnel/ftue_logs_manager.h"
 
 namespace glint::selected_level {
 
@@ -35,6 +36,8 @@ void ReportAction(std::string_view action, std::string_view type, std::string_vi
     AnalyticsManager::Instance()->GameAction(context, action, type, message, level, "");
 }
 
-void ReportFunnelStep(const std::string&) {}
+void ReportFunnelStep(const std::string& step) {
+    FTUELogsManager::Instance()->LogFTUE(step, &Level::Instance()->SelectedLevel());
+}
 
 }  // namespace glint::selected_level

@@ -1,0 +1,96 @@
+/// Plays the lines of a character intro: a list with the newest on top, from which the older ones scroll away.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace glint {
+
+class CanvasGroup;
+class Data;
+class SubtitleElement;
+class Widget;
+
+struct SubtitleElementData {
+    std::string key;
+    /// Only the distance to the next line's time counts.
+    float time = 0;
+    /// Negative: the controller's default.
+    float fadeInTime = -1, fadeOutTime = -1;
+    float height = 0;
+    Color color;
+};
+
+/// The lines are spoken in English, so there they show only while the sound effects are off.
+class SubtitlesController final : public Component {
+public:
+    using Queue = std::deque<SubtitleElementData>;
+
+    static constexpr const char* SUBTITLES_DATA_FILE_NAME = "Subtitles";
+    /// Fades advance in steps of this much game time.
+    static constexpr float FADE_STEP = 1.f / 60;
+
+    static inline Ref<SubtitlesController> instance;
+
+    Template lineTemplate;
+    /// A column that stands on the top edge of its parent, the bounds, and is scrolled down into them.
+    Ref<Widget> container;
+    Ref<CanvasGroup> canvasGroup;
+    /// Of the whole panel.
+    float fadeInTime = 0, fadeInDelay = 0;
+    float maxTimeAlive = 6;
+    /// A line leaves when it is nearer than this to the bottom of the bounds.
+    float lowerLimit = 75;
+    float highlightedSize = 1.1f;
+    float spacing = 10;
+    float appearTime = 0.5f, disappearTime = 0.8f, scrollTime = 1;
+    /// By speaker.
+    std::vector<Color> colors;
+    Ref<Widget> bounds;
+
+    static void Describe(TypeBuilder<SubtitlesController>& type);
+
+    void PlaySubtitles(const std::string& subtitlesName);
+    /// Lines on screen leave by their own rules.
+    void StopSubtitles(float fadeTime);
+    void StopIntroSubtitles();
+
+    void LoadSubtitles(const std::string& subtitlesName);
+    /// A missing asset or set gives one line that says so; a malformed one raises `DataError`.
+    Queue LoadSubtitlesFromFile(const std::string& fileName, const std::string& subtitlesName) const;
+
+    Ref<SubtitleElement> CurrentElement() const { return currentElement; }
+    int SubtitlesLeft() const { return subtitles ? static_cast<int>(subtitles->size()) : 0; }
+    /// False, and the panel fades out, when no line was left.
+    bool ToNext();
+    void Scroll(float height, bool fast);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    SubtitleElementData DeserializeIntoSubtitleElementData(const Data& line) const;
+    Routine WaitForFirst();
+    void AddSubtitle(const SubtitleElementData& subtitleData);
+    Routine Glide(float height);
+    void PlaceContainer(float y);
+    void CheckVolume();
+    Routine ChangeMaxAlpha(float target, float duration);
+    Routine FadeInSubtitles(float fadeTime, float delay);
+    Routine FadeOutSubtitles(float fadeTime, float delay);
+
+    std::optional<Queue> subtitles;
+    Ref<SubtitleElement> currentElement;
+    float _startTime = 0;
+    float _initialY = 0;
+    bool _firstCheck = true;
+    /// The panel shows at the lower of the two: what language and sound allow, and what its own fades ask for.
+    float _maxAlpha = 0, _targetAlpha = 0;
+};
+
+}  // namespace glint
