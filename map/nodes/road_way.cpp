@@ -21,6 +21,8 @@ constexpr float RIBBON_LEAD = 111;
 constexpr float BRANCH_GROWTH_START = 10, BRANCH_GROWTH_END = 45;
 /// A branch's curve runs on past its last level, which only pops up once the unveiling's spark has passed it.
 constexpr float BRANCH_RUN_OUT = 4;
+/// The camera starts no further along a branch than this past its fork, which keeps the main road's next level in view.
+constexpr float CAMERA_PAST_FORK = 10;
 
 Route::Section RunOut(const Route::Section& last) {
     const Vec2 end = last[3], third = Normalized(end - last[2]) * (BRANCH_RUN_OUT / 3);
@@ -61,6 +63,10 @@ void RoadWay::LayBranch(const RoadPlan& plan) {
     Lay(*way, sections);
 
     const float fork = plan.main.nodeDistances.at(branch - 1);
+    const float furthest = plan.main.route.PointAt(fork).y + CAMERA_PAST_FORK;
+    for (const Ref<LevelNode>& node : Object()->GetAllInChildren<LevelNode>())
+        node->cameraExtraOffset = std::min(0.f, furthest - node->Object()->Position().z);
+
     const Ref<SplineTrailBranch> trail = Get<SplineTrailBranch>();
     trail->branch = branch;
     trail->startDistance = fork + BRANCH_GROWTH_START;

@@ -7,6 +7,7 @@
 #include "core/scene_names.h"
 #include "engine/animation/tween.h"
 #include "engine/host/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/canvas_group.h"
 #include "map/cover/cover_camera_animation.h"
@@ -54,6 +55,11 @@ void MapUIController::Describe(TypeBuilder<MapUIController>& type) {
 }
 GLINT_COMPONENT(MapUIController);
 
+bool MapUIController::IsDialogUp() {
+    return Overlay::Instance()->IsShowed() || Scenes::FindFirst<AboutTheGamePopover>() ||
+           Scenes::FindFirst<RoadblockPopover>();
+}
+
 Ref<RoadblockPopover> MapUIController::roadblockPopover() {
     return Dialog<RoadblockPopover>(_roadblockPopover, "RoadblockPopover", "RoadblockPopoverCanvas");
 }
@@ -67,7 +73,7 @@ void MapUIController::OnStart() {
 }
 
 void MapUIController::OnFrame() {
-    if (BackPressed() && !Overlay::Instance()->IsShowed() && !CastleTutorialsManager::anyMapTutorialActive())
+    if (BackPressed() && !IsDialogUp() && !CastleTutorialsManager::anyMapTutorialActive())
         PopoverAction(
             true, [this] { quitPopover()->Show(); }, UISound::CLICK);
 }

@@ -34,6 +34,9 @@ public:
     /// None outside the map.
     static Ref<MapUIController> Current() { return Instance.As<MapUIController>(); }
 
+    /// Also true for the dialogs that may stand without the overlay's dimming.
+    static bool IsDialogUp();
+
     Ref<RoadblockPopover> roadblockPopover();
     Ref<QuitPopover> quitPopover();
     template <class T = PowerUpUnlockedPopover>

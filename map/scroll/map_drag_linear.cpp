@@ -10,8 +10,8 @@
 #include "engine/widgets/widget.h"
 #include "map/events.h"
 #include "map/map_controller.h"
+#include "map/screen/map_ui_controller.h"
 #include "play/dialogs/popover_scroll_framerate.h"
-#include "ui/overlay/overlay.h"
 
 namespace glint {
 namespace {
@@ -80,7 +80,7 @@ void MapDragLinear::OnFrame() {
 
 bool MapDragLinear::IsScrollFree() const {
     return scrollRect->IsLive() && scrollRect->Object()->GetInParents<Canvas>()->IsEnabled() &&
-           !scrollRect->IsDragging() && !Overlay::Instance()->IsShowed();
+           !scrollRect->IsDragging() && !MapUIController::IsDialogUp();
 }
 
 void MapDragLinear::FollowWheel() {

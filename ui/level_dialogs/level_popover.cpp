@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "map/leaderboard/leaderboard_ui.h"
 #include "tutorials/events/state_broadcast.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/dialogs/ui_sounds.h"
@@ -69,6 +70,7 @@ void LevelPopover::Describe(TypeBuilder<LevelPopover>& type) {
         .Field("snowHeapLowestAnchoredPosition", &Self::snowHeapLowestAnchoredPosition)
         .Field("snowHeapLowAnchoredPosition", &Self::snowHeapLowAnchoredPosition)
         .Field("snowHeapHighAnchoredPosition", &Self::snowHeapHighAnchoredPosition)
+        .Field("leaderboard", &Self::leaderboard)
         .Field("leaderboardGO", &Self::leaderboardGO)
         .Field("closeButton", &Self::closeButton)
         .Required("closeNoHighscoresButton", &Self::closeNoHighscoresButton)
@@ -160,6 +162,7 @@ void LevelPopover::TriggerShow() {
 }
 
 void LevelPopover::FadeIn() {
+    if (leaderboard) leaderboard->SetScroll();
     _animator->SetEnabled(false);
     CheckShowHighscores();
     for (const Ref<SceneObject>& part : {panelParent->Child(1), ribbon}) {
@@ -196,7 +199,10 @@ void LevelPopover::Invite() {
 
 void LevelPopover::RibbonAppears() { PlayUISound(&SoundManager::ribbonAppears); }
 
-void LevelPopover::SidePanelSlides() { PlayUISound(&SoundManager::sidePanelSlides); }
+void LevelPopover::SidePanelSlides() {
+    PlayUISound(&SoundManager::sidePanelSlides);
+    if (leaderboard) leaderboard->StartLeaderboardAnimation();
+}
 
 void LevelPopover::HaloAppear() { PlayUISound(&SoundManager::haloAppear); }
 

@@ -14,6 +14,7 @@ namespace glint {
 class AnimatorController;
 class Image;
 class Label;
+class LeaderboardUI;
 
 /// Lives as long as its scene. Its animator is driven by triggers, and reports the end of hiding on the bus.
 class LevelPopover : public Popover {
@@ -40,6 +41,7 @@ public:
     float snowHeapLowestAnchoredPosition = 0.78f, snowHeapLowAnchoredPosition = 0.926f,
           snowHeapHighAnchoredPosition = 1;
 
+    Ref<LeaderboardUI> leaderboard;
     Ref<SceneObject> leaderboardGO;
     Ref<SceneObject> closeButton, closeNoHighscoresButton, inviteButton;
     Ref<SceneObject> playButtonParticles;

@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "map/leaderboard/leaderboard_ui.h"
 #include "platform/recording/replay_kit.h"
 #include "play/controller/game_controller.h"
 #include "play/events.h"
@@ -130,6 +131,7 @@ void LevelPopoverLandscape::Show(bool levelWon, int numStars, LoseType loseType)
 }
 
 void LevelPopoverLandscape::ShowWin(int numStars) {
+    if (leaderboard) leaderboard->LoadEndLevelLeaderboard();
     showPlayAnimator = true;
     starEmpty1->Object()->SetLocalEuler({0, 0, STAR_TILT});
     starEmpty3->Object()->SetLocalEuler({0, 0, -STAR_TILT});

@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "flight/events.h"
+#include "map/leaderboard/leaderboard_ui.h"
 #include "play/controller/game_controller.h"
 #include "ui/dialogs/lives_offer.h"
 #include "ui/dialogs/ui_controller.h"
@@ -73,6 +74,7 @@ GLINT_COMPONENT(LevelPopoverMap);
 
 void LevelPopoverMap::Show(const LevelData& level) {
     closing = false;
+    if (leaderboard) leaderboard->Load(level.codifiedIndex);
     Open();
     AnimatePlayButton(false);
     showPlayAnimator = true;
