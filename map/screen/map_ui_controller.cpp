@@ -5,6 +5,7 @@
 #include "core/config/app_config.h"
 #include "core/levels/level.h"
 #include "core/scene_names.h"
+#include "economy/wheel/wheel_button.h"
 #include "engine/animation/tween.h"
 #include "engine/host/log.h"
 #include "engine/scene/scenes.h"
@@ -115,9 +116,15 @@ void MapUIController::ShowMenuButtons(bool animate) {
     menu ? menu->SnowMenuButtons(animate) : Log::Warning("menuController is null");
 }
 
-void MapUIController::HideMenu() { StartRoutine(FadeMenu(1, 0)); }
+void MapUIController::HideMenu() {
+    menuController->WheelBtn->Get<WheelButton>()->OnHideMenu();
+    StartRoutine(FadeMenu(1, 0));
+}
 
-void MapUIController::ShowMenu() { StartRoutine(FadeMenu(0, 1)); }
+void MapUIController::ShowMenu() {
+    menuController->WheelBtn->Get<WheelButton>()->OnShowMenu();
+    StartRoutine(FadeMenu(0, 1));
+}
 
 Routine MapUIController::FadeMenu(float from, float to) {
     const Ref<CanvasGroup> menu = menuParent->Get<CanvasGroup>();
