@@ -35,6 +35,17 @@ TEST_F(TravelTest, ScrollingAwayDuringTheCoverEndsTheTravelAndLosesNoMarker) {
     EXPECT_GT(CameraZ(), before + 10);
 }
 
+TEST_F(TravelTest, ANewPowerUpIsAnnouncedInPlaceOfTheLevelsDialog) {
+    tutorials[3] = Tutorials::SUPER_AIM;
+    Boot(2);
+    EXPECT_EQ(MapController::LevelWon(), (LevelIndex{1, 0})) << "the super aim's travel needs no fresh win";
+    LeaveCover();
+    Play("until PlayerAnimationEnded 1");
+    EXPECT_TRUE(MapController::blockMapButtons());
+    Play("until TravelParticleArrived 1\nwait 1\nexpect no dialogs LevelPopoverMap");
+    EXPECT_FALSE(MapController::blockMapButtons());
+}
+
 TEST_F(TravelTest, TheShopKeeperPausesTheTravelUntilHisDialogCloses) {
     // Any dialog will do here; his own begins with a lesson.
     WriteAsset("templates/Popovers/BrendlePopover.json", R"({"template": "Popovers/QuitPopover"})");
