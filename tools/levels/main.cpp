@@ -31,7 +31,8 @@ void Prove(ProvingGround& ground, const LevelData& level, const Request& request
 
 void Picture(ProvingGround& ground, const LevelData& level, const Request& request) {
     ground.Inspect(level, [&](Driver& driver) {
-        driver.Wait(1);
+        constexpr float GOAL_CARD_SECONDS = 4;
+        driver.Wait(GOAL_CARD_SECONDS);
         driver.Screenshot(fmt::format("{}/{}.png", request.folder, level.name));
         return "";
     });

@@ -124,7 +124,11 @@ private:
         headway += POINTS_PER_BALL * static_cast<float>(_level->cannon->RemainingBalls());
         for (const Ref<TrollGem>& gem : Scenes::FindAll<TrollGem>())
             headway -= POINTS_PER_UNIT_OF_DROP * gem->Object()->Position().y;
-        return {true, _level->GameWon, _level->GameLost, _level->gameMode->GetRemainingGoalsPercentage(), headway};
+        // A sculpture's own counter takes in the blocks that were hit out of turn.
+        const std::size_t blocks = BlocksToHit().size();
+        const float goalsLeft =
+            blocks > 0 ? static_cast<float>(blocks) : _level->gameMode->GetRemainingGoalsPercentage();
+        return {true, _level->GameWon, _level->GameLost, goalsLeft, headway};
     }
 
     Driver& _driver;

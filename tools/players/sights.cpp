@@ -18,6 +18,7 @@
 #include "flight/cannon/cannon.h"
 #include "flight/shot/physics_simulation.h"
 #include "play/controller/game_controller.h"
+#include "play/modes/game_mode_build.h"
 
 namespace glint {
 namespace {
@@ -34,7 +35,8 @@ bool IsWanted(const SceneObject& object, LevelType type) {
     if (!element || !element->IsAlive()) return false;
     if (type == LevelType::FIGHT_THE_FREEZING) return element->IsCovered();
     if (const Ref<Troll> troll = element.As<Troll>()) return troll->isGoal && !troll->isIlluminated;
-    if (const Ref<TrollCrystal> crystal = element.As<TrollCrystal>()) return crystal->isGoal && !crystal->illuminated;
+    if (const Ref<TrollCrystal> crystal = element.As<TrollCrystal>())
+        return crystal->isGoal && crystal->GetActualHits() == 0;
     return element->isGoal && !element.As<CanvasObject>();
 }
 
@@ -42,9 +44,7 @@ std::vector<Ref<SceneObject>> WantedObjects() {
     const LevelType type = Level::Instance()->SelectedLevel().type;
     std::vector<Ref<SceneObject>> wanted;
     if (type == LevelType::BUILD_A_SCULPTURE) {
-        const auto blocks = Scenes::FindAll<BuildingObject>();
-        const auto next = std::ranges::min_element(blocks, {}, [](const auto& block) { return block->order; });
-        if (next != blocks.end()) wanted.push_back((*next)->Object());
+        if (const auto blocks = BlocksToHit(); !blocks.empty()) wanted.push_back(blocks.front()->Object());
         return wanted;
     }
     for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
@@ -83,6 +83,17 @@ float Appeal(const CastHit& hit, const std::vector<Ref<SceneObject>>& wanted) {
 }
 
 }  // namespace
+
+std::vector<Ref<BuildingObject>> BlocksToHit() {
+    const Ref<GameModeBuild> mode = GameController::instance->gameMode.As<GameModeBuild>();
+    if (!mode) return {};
+    std::vector<Ref<BuildingObject>> blocks = Scenes::FindAll<BuildingObject>();
+    std::ranges::sort(blocks, {}, [](const auto& block) { return block->order; });
+    for (const int order : mode->Sequence()) {
+        if (!blocks.empty() && blocks.front()->order == order) blocks.erase(blocks.begin());
+    }
+    return blocks;
+}
 
 std::vector<Sight> SurveyBoard() {
     const std::vector<Ref<SceneObject>> wanted = WantedObjects();

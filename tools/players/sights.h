@@ -3,7 +3,11 @@
 
 #include <vector>
 
+#include "engine/scene/ref.h"
+
 namespace glint {
+
+class BuildingObject;
 
 struct Sight {
     float degrees = 90;
@@ -13,5 +17,8 @@ struct Sight {
 
 /// One for every degree or so of the barrel's range, on the board as it stands now.
 std::vector<Sight> SurveyBoard();
+
+/// The sculpture's blocks that are not yet in their place, the next one first; none on other types of level.
+std::vector<Ref<BuildingObject>> BlocksToHit();
 
 }  // namespace glint
