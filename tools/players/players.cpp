@@ -50,8 +50,9 @@ public:
             const int queued = ready ? _level->cannon->RemainingBalls() : 0;
             if (ready && TakeTurn(player == Player::Careful ? ChooseCarefully() : ChooseCasually())) {
                 ++result.shots;
-                result.ballsNeeded =
-                    std::max(result.ballsNeeded, Level::Instance()->SelectedLevel().balls - queued + 1);
+                // The queue may still be filling at the first shot, so it alone would overstate what was spent.
+                const int spent = std::min(result.shots, Level::Instance()->SelectedLevel().balls - queued + 1);
+                result.ballsNeeded = std::max(result.ballsNeeded, spent);
                 lastShot = Time::PreciseReal();
             } else {
                 _driver.Wait(GLANCE_SECONDS);
