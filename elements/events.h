@@ -40,6 +40,7 @@ inline constexpr Event<Ref<DroppableObject>, Ref<Ball>> DroppableObjectDrop{"Dro
 inline constexpr Event<> FragileObjectBroken{"FragileObjectBroken"};
 
 inline constexpr Event<> TrollCrystalDestroyed{"TrollCrystalDestroyed"};
+inline constexpr Event<Booster> BoosterHit{"BoosterHit"};
 /// The booster tile on a `PowerupCandidate` is gone.
 inline constexpr Event<> BoosterCandidateAvailable{"BoosterCandidateAvailable"};
 

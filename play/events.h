@@ -10,6 +10,7 @@
 namespace glint {
 
 class Ball;
+class SceneObject;
 struct LevelData;
 enum class SpecialShot;
 
@@ -35,6 +36,7 @@ inline constexpr Event<Vec3, SpecialShot> ScoredSpecialShot{"ScoredSpecialShot"}
 
 inline constexpr Event<> ColorDash{"ColorDash"};
 inline constexpr Event<> SuperSlide{"SuperSlide"};
+inline constexpr Event<> LongShot{"LongShot"};
 /// The trick shots that earn a booster: the ball, the trick's number, and how many tiles could become one.
 inline constexpr Event<Ref<Ball>, int, int> WallToWall{"WallToWall"};
 inline constexpr Event<Ref<Ball>, int, int> RimshotMaster{"RimshotMaster"};
@@ -44,6 +46,11 @@ inline constexpr Event<Ref<Ball>, int, int> ScoreMultiplier{"ScoreMultiplier"};
 
 /// Super aim has been chosen, and waits for Vessa's spell to reach the cannon.
 inline constexpr Event<> SuperAimSelected{"SuperAimSelected"};
+
+/// The sun blast's bomb has been placed.
+inline constexpr Event<Ref<SceneObject>> BombAdded{"BombAdded"};
+/// Any bomb, a moment after its blast.
+inline constexpr Event<> BombExploded{"BombExploded"};
 
 inline constexpr Event<> ShowMoreBallsPopUp{"ShowMoreBallsPopUp"};
 /// Whether the player plays on, with how many balls, and the store item that brought them.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "core/bus/messenger.h"
-#include "elements/base/mortal_object.h"
+#include "elements/boosters/booster_object.h"
 #include "elements/events.h"
 #include "elements/undo/caretaker.h"
 #include "engine/physics/physics.h"
@@ -50,7 +50,8 @@ void PowerupCandidate::Reset() {
 }
 
 bool PowerupCandidate::IsUsed() const {
-    return instantiatedCandidate && instantiatedCandidate->IsAlive() && !instantiatedCandidate->IsDying();
+    const Ref<BoosterObject> tile = instantiatedCandidate.As<BoosterObject>();
+    return tile && tile->IsActive();
 }
 
 bool PowerupCandidate::CanBeCreated(LayerMask canBeCreatedMask) const {

@@ -78,17 +78,10 @@ Routine BallPool::SpawnBalls(int amount, std::vector<Booster> startingPowerUps) 
     if (simulate) StartRoutine(MoveBallsAlongCurve(_balls, spline, 0, LAYOUT_SECONDS, 0));
 }
 
-const Template& BallPool::TemplateFor(BallType type) const {
-    const auto boosters = [] { return GameController::instance->specialShotsManager->tileToBooster; };
-    switch (type) {
-        case BallType::FIRE: return boosters()->fireBoosterBallPrefab;
-        case BallType::GROWING: return boosters()->growingBoosterBallPrefab;
-        case BallType::SCORE_MULTIPLIER: return boosters()->scoreBoosterBallPrefab;
-        case BallType::DOUBLE_BALL: return boosters()->doubleBoosterBallPrefab;
-        case BallType::SHOCKWAVE: return boosters()->shockwaveBoosterBallPrefab;
-        case BallType::GUMMY: return boosters()->gummyBoosterBallPrefab;
-        default: return ball;
-    }
+Template BallPool::TemplateFor(BallType type) const {
+    if (type == BallType::NORMAL) return ball;
+    const Template booster = GameController::instance->specialShotsManager->tileToBooster->BoosterBallOf(type);
+    return booster ? booster : ball;
 }
 
 void BallPool::Adopt(Ref<SceneObject> newBall) const {

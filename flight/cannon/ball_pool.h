@@ -75,7 +75,7 @@ private:
     Routine SpawnBalls(int amount, std::vector<Booster> startingPowerUps);
     Routine HideBall(Ref<SceneObject> taken, GetBallCallbackHandler callback);
     Routine AnimateBallsAmountText();
-    const Template& TemplateFor(BallType type) const;
+    Template TemplateFor(BallType type) const;
     void Adopt(Ref<SceneObject> newBall) const;
     void UpdateBallCounter(int amount, bool animate = false);
     void RestoreCounter();

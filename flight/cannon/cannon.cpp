@@ -124,6 +124,10 @@ void Cannon::OnPowerUpSelected(PowerUpType powerUp) {
     superAimFlare->brightness = superAimFlareBrightness;
 }
 
+void Cannon::DisarmSuperAim() {
+    if (std::exchange(drawer->superAim, false)) StartRoutine(FadeFlare(FLARE_FADE_SECONDS), "FadeFlare");
+}
+
 Vec3 Cannon::FiringAxis() const { return Normalized(spawner->Position() - rotator->Position()); }
 Vec3 Cannon::GetDrawLongData() const { return FiringAxis() * _currentFirePower; }
 
@@ -154,7 +158,7 @@ void Cannon::Fire(Ref<SceneObject> ballObject, bool swept) {
         GameController::instance->scoreManager->AddScore(ScoreManager::Points("misc", "shootAllScore"));
     }
 
-    if (std::exchange(drawer->superAim, false)) StartRoutine(FadeFlare(FLARE_FADE_SECONDS), "FadeFlare");
+    DisarmSuperAim();
     if (const Ref<Ball> next = pool->GetFirstBall()) drawer->ChangeConfig(next->type);
 }
 

@@ -106,6 +106,8 @@ public:
     /// Whether the aim line follows the aim.
     void SetDrawLine(bool draw) { _drawLine = draw; }
     void SetFlare(bool shown);
+    /// The next shot is an ordinary one again.
+    void DisarmSuperAim();
 
     static Routine FadeSprite(Ref<SpriteRenderer> sprite, float target, float time);
     /// Switched off, the living particles hurry to their end.

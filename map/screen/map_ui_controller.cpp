@@ -22,6 +22,7 @@
 #include "ui/dialogs/ui_sounds.h"
 #include "ui/level_dialogs/level_popover_map.h"
 #include "ui/overlay/overlay.h"
+#include "ui/power_ups/power_up_unlocked_popover.h"
 #include "ui/screen/selected_level.h"
 
 namespace glint {
@@ -140,7 +141,7 @@ void MapUIController::RoadblockButtonClicked(std::optional<std::vector<std::stri
     PopoverAction(true, open, UISound::CLICK);
 }
 
-void MapUIController::ShowPowerUpUnlocked(PowerUpType) {}
+void MapUIController::ShowPowerUpUnlocked(PowerUpType powerUp) { powerUpUnlockedPopover()->Show(powerUp); }
 
 void MapUIController::ShowBrendlePopover() {
     PopoverAction(

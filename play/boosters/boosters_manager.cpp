@@ -3,6 +3,7 @@
 #include "core/sound/game_sounds.h"
 #include "elements/board.h"
 #include "flight/balls/booster_ball.h"
+#include "play/boosters/bomb.h"
 #include "play/controller/game_controller.h"
 #include "play/scoring/score_manager.h"
 #include "tutorials/visuals/rotable_particles.h"
@@ -14,6 +15,7 @@ namespace {
 using enum BallType;
 
 constexpr float EFFECT_SECONDS = 5;
+constexpr float SHOCK_WAVE_FUSE = 0.5f;
 
 void CountUse() {
     if (GameController::instance) ++GameController::instance->usedBoosters;
@@ -49,6 +51,13 @@ void ScoreMultiply(const Vec3& position, Ref<Ball> ball, BallType newType) {
     Board::PlaySound(&GameSounds::scoreMultiplierEffect);
     CountUse();
     if (ball && (ball->type != newType || ball.As<BoosterBall>())) ball->SetBallType(newType);
+}
+
+void Shockwave(Ref<Ball> ball, const Template& bombPrefab, const Vec3& position) {
+    const Ref<Bomb> bomb = Instantiate(bombPrefab, position)->Get<Bomb>();
+    bomb->ball = ball;
+    bomb->ExplodeDelayed(SHOCK_WAVE_FUSE);
+    CountUse();
 }
 
 Quat CalculateHitRotation(const Vec3& movingObjectPosition, const Vec3& hitObjectPosition) {

@@ -30,6 +30,7 @@
 #include "play/modes/game_mode_paint.h"
 #include "play/modes/game_mode_score.h"
 #include "play/scoring/score_manager.h"
+#include "play/tricks/special_shots.h"
 #include "play/undo/undo_effects.h"
 #include "tutorials/characters/companion_animation_controller.h"
 #include "tutorials/characters/companion_dummy.h"
@@ -127,6 +128,7 @@ void GameController::OnStart() {
     Time::SetTargetFrameRate(BUSY_FRAME_RATE);
     Subscribe();
     _caretaker = Object()->Add<Caretaker>();
+    specialShotsManager = Object()->GetInChildren<SpecialShots>();
 
     const LevelData& level = SelectedLevel();
     firstWin = level.maxScore <= 0;

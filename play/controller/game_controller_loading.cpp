@@ -22,6 +22,7 @@
 #include "play/effects/goal_glow.h"
 #include "play/events.h"
 #include "play/modes/game_mode.h"
+#include "play/power_ups/boosters_pack_power_up_button.h"
 #include "tutorials/intro_tutorial.h"
 #include "ui/overlay/overlay.h"
 
@@ -134,7 +135,12 @@ void GameController::OnGenerateLevel() {
     Session().generateLevelWithoutWaiting = false;
 }
 
-void GameController::EnterAnimation(Ref<SceneObject> level) { StartRoutine(EntrySweep(level)); }
+void GameController::EnterAnimation(Ref<SceneObject> level) {
+    const bool teachingFlurriks = LevelTutorial() == Tutorials::FLURRIKS && Session().playWithFlurriks &&
+                                  SaveManager::User().GetIntProgressPref("FlurriksTutorial") == 0;
+    if (!teachingFlurriks) PowerUpButton::buttonsDeactivated() = false;
+    StartRoutine(EntrySweep(level));
+}
 
 Routine GameController::EntrySweep(Ref<SceneObject> level) {
     std::vector<Ref<Originator>> hidden = BoardPieces(*level);
@@ -218,6 +224,10 @@ Routine GameController::ActivateFlurriks() {
     Instantiate(Template::Load(OndemandConstants::GAME_PATH + "Flurriks"), charactersParent);
 }
 
-Routine GameController::ActivateStartingBoosterBalls(std::vector<Booster>) { co_await WaitForIntro(); }
+Routine GameController::ActivateStartingBoosterBalls(std::vector<Booster> boosters) {
+    co_await WaitForIntro();
+    const auto pack = Scenes::FindFirst<BoostersPackPowerUpButton>(Search::All);
+    pack->AnimateTiles(boosters, pack->board->Position());
+}
 
 }  // namespace glint

@@ -30,7 +30,10 @@
 #include "play/effects/goal_glow.h"
 #include "play/events.h"
 #include "play/modes/game_mode.h"
+#include "play/power_ups/power_ups_manager.h"
 #include "play/scoring/score_manager.h"
+#include "play/tricks/special_shots.h"
+#include "play/tricks/tile_to_booster.h"
 #include "ui/screen/game_ui_controller.h"
 
 namespace glint {
@@ -47,9 +50,7 @@ bool IsChargedAtFirstShot(PowerUpType powerUp) {
            powerUp == FIREBALL_PRE_LEVEL;
 }
 
-void TakeFromInventory(PowerUpType powerUp) {
-    SaveManager::User().SetPowerUps(powerUp, SaveManager::User().PowerUps(powerUp) - 1);
-}
+void TakeFromInventory(PowerUpType powerUp) { PowerUpsManager::Instance()->AddPowerUp(powerUp, -1); }
 
 /// Where fire or a blast can still reach a goal after the last ball has gone.
 bool CanBeWonWithoutBalls(LevelType type) {
@@ -200,12 +201,18 @@ void GameController::OnCloseMoreBallsPopUp(bool continuePlaying, int balls, cons
     }
 }
 
-Routine GameController::Continue(int balls, std::string) {
+Routine GameController::Continue(int balls, std::string moreBallsInApp) {
     const Ref<BallPool> queue = cannon->pool;
     queue->AddBalls(balls);
     Messenger::Broadcast(events::CannonLoseFocus, false);
     if (const auto first = queue->GetFirstBall()) cannon->drawer->ChangeConfig(first->type);
-    co_return;
+
+    const std::vector<BallType> kinds = AppConfig::Instance()->ContinuesBoosters.ValueOr(moreBallsInApp, {});
+    if (kinds.empty()) co_return;
+    co_await Seconds(queue->timeBetweenSpawns * static_cast<float>(balls));
+    for (std::size_t i = 0; i < std::min(kinds.size(), queue->GetBalls().size()); ++i) {
+        specialShotsManager->tileToBooster->ReplaceBall(queue->GetBalls()[i]->Get<Ball>(), kinds[i], true);
+    }
 }
 
 void GameController::StartGoalGlows() {

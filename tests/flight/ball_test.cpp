@@ -59,11 +59,9 @@ TEST_F(BallTest, ABallThatDiesInMidStepHitsNothingMore) {
 
 TEST_F(BallTest, BoosterBallsKeepTheirBoosterAtAWallAndSpendItOnAPeg) {
     Lay(R"({"put": "stone", "at": [0, 9]})");
-    const std::tuple<const char*, BallType, int> cases[] = {{"fire", FIRE, 1},
-                                                            {"growing", GROWING, 1},
-                                                            {"score", SCORE_MULTIPLIER, 1},
-                                                            {"gummy", GUMMY, 1},
-                                                            {"double", NORMAL, 2}};
+    const std::tuple<const char*, BallType, int> cases[] = {
+        {"fire", FIRE, 1},   {"growing", GROWING, 1},  {"score", SCORE_MULTIPLIER, 1},
+        {"gummy", GUMMY, 1}, {"shockwave", NORMAL, 1}, {"double", NORMAL, 2}};
     for (const auto& [kind, becomes, count] : cases) {
         SCOPED_TRACE(kind);
         Throw(std::string("booster_") + kind, {5, 12}, {8, 0});

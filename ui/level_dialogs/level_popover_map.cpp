@@ -15,6 +15,7 @@
 #include "play/controller/game_controller.h"
 #include "ui/dialogs/lives_offer.h"
 #include "ui/dialogs/ui_controller.h"
+#include "ui/power_ups/pre_level_power_ups.h"
 #include "ui/screen/selected_level.h"
 
 namespace glint {
@@ -64,6 +65,7 @@ void LevelPopoverMap::Describe(TypeBuilder<LevelPopoverMap>& type) {
         .Required("goalSprites", &Self::goalSprites)
         .Required("summerGoalSprites", &Self::summerGoalSprites)
         .Required("playParticles", &Self::playParticles)
+        .Required("preLevelPowerUps", &Self::preLevelPowerUps)
         .Method("PlayButtonClicked", &Self::PlayButtonClicked)
         .Method("PlayFlurriksFreeButtonClicked", &Self::PlayFlurriksFreeButtonClicked)
         .Method("CloseButtonClickedMap", &Self::CloseButtonClickedMap)
@@ -84,6 +86,7 @@ void LevelPopoverMap::Show(const LevelData& level) {
     int unlit = SaveManager::User().GetStars(level.codifiedIndex);
     for (const Ref<SceneObject>& star : Stars()) star->SetActive(unlit-- > 0);
     ShowGoalPanel();
+    preLevelPowerUps->Init(AppConfig::Instance()->PreLevelPowerUpsAvailable, level);
     if (!MustBePlayed(level)) return;
     if (closeButton) closeButton->SetActive(false);
     closeNoHighscoresButton->SetActive(false);
@@ -125,7 +128,7 @@ void LevelPopoverMap::PlayButtonClicked(bool useFlurriks) {
     }
     selected_level::ReportFunnelStep("_play_pressed");
     PlaySession& session = GameController::Session();
-    session.startingPowerUps.clear();
+    session.startingPowerUps = preLevelPowerUps->powerUpsSelected;
     session.playWithFlurriks = useFlurriks;
     playParticles->SetActive(IsAnimated());
     Launch(useFlurriks ? "play_level_flurriks" : "play_level");
