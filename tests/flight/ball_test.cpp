@@ -79,6 +79,32 @@ TEST_F(BallTest, BoosterBallsKeepTheirBoosterAtAWallAndSpendItOnAPeg) {
     }
 }
 
+TEST_F(BallTest, ABoosterBallCombinesWithTheBoosterTileThatItHits) {
+    const std::tuple<std::string, std::string, BallType, int> cases[] = {{"growing", "points", GROWING_SCORE, 1},
+                                                                         {"score", "grow", GROWING_SCORE, 1},
+                                                                         {"growing", "fire", GROWING_FIRE, 1},
+                                                                         {"fire", "grow", GROWING_FIRE, 1},
+                                                                         {"fire", "double", FIRE, 2},
+                                                                         {"growing", "double", GROWING, 2},
+                                                                         {"double", "fire", FIRE, 2},
+                                                                         {"double", "grow", GROWING, 2},
+                                                                         {"shockwave", "shock", NORMAL, 1}};
+    for (const auto& [kind, tile, becomes, count] : cases) {
+        for (const int bounces : {BY_ENGINE, COMPUTED}) {
+            SCOPED_TRACE(fmt::format("{} on {} with {} computed bounces", kind, tile, bounces));
+            Lay(R"({"at": [0, 9], "put": "booster_)" + tile + R"("})");
+            Throw("booster_" + kind, {0.1f, 10}, {0, -8}, bounces);
+            RunFor(0.25f);
+            EXPECT_EQ(std::ssize(Scenes::FindAll<Ball>()), count);
+            for (const Ref<Ball>& left : Scenes::FindAll<Ball>()) {
+                EXPECT_FALSE(left.As<BoosterBall>());
+                EXPECT_EQ(left->type, becomes);
+                DestroyNow(left->Object());
+            }
+        }
+    }
+}
+
 TEST_F(BallTest, EveryKindConvertsInFlightDoublesAndReturnsToTheCannon) {
     for (const BallType kind : {NORMAL, FIRE, GROWING, GROWING_FIRE, SCORE_MULTIPLIER, GROWING_SCORE, GUMMY}) {
         SCOPED_TRACE(EnumName(kind));

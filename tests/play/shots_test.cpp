@@ -52,8 +52,9 @@ TEST_F(ShotsTest, EveryKindOfBallEndsAmongTheGadgetsAndIsCounted) {
     Entry().name = "showcase_gadgets";
     Entry().balls = 3;
     Enter();
-    const std::string kinds[] = {"normal",       "growing",         "growing_fire",  "fire",           "gummy",
-                                 "booster_fire", "booster_growing", "booster_score", "booster_double", "booster_gummy"};
+    const std::string kinds[] = {"normal",         "growing",           "growing_fire",    "fire",
+                                 "gummy",          "booster_fire",      "booster_growing", "booster_score",
+                                 "booster_double", "booster_shockwave", "booster_gummy"};
     RandomStream random(11);
     constexpr int SHOTS = 25;
     for (int shot = 0; shot < SHOTS; ++shot) {
