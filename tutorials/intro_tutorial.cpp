@@ -25,6 +25,7 @@
 #include "flight/cannon/trajectory_drawer.h"
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
+#include "play/power_ups/power_up_button.h"
 #include "tutorials/events.h"
 #include "tutorials/events/animation_events.h"
 #include "tutorials/intro/intro_staging.h"
@@ -120,6 +121,7 @@ void IntroTutorial::OnStart() {
     cinematicUtil = Get<CinematicUtil>();
     if (enableCinemaMode) OpenCurtain();
     ballsLeft->SetActive(false);
+    PowerUpButton::buttonsDeactivated() = true;
     Messenger::Broadcast(events::EnableControl, false);
     if (SelectedTutorial() == Tutorials::INTRO) StageFirstLevel();
     if (SelectedTutorial() == Tutorials::PAINT) StagePaintLevel();
@@ -274,6 +276,7 @@ void IntroTutorial::HideBandsAndRestoreCamera() {
     } else {
         Switch(skipIntroButton, false);
     }
+    PowerUpButton::buttonsDeactivated() = false;
     After(INTERFACE_DELAY, [this] { DelayedActivation(); });
 }
 

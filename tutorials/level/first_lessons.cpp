@@ -14,6 +14,7 @@
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
 #include "play/events.h"
+#include "play/power_ups/power_ups_buttons_manager.h"
 #include "tutorials/characters/vessa_animation_controller.h"
 #include "tutorials/funnel/ftue_logs_manager.h"
 #include "tutorials/level/landscape_tutorials_manager.h"
@@ -165,6 +166,7 @@ void LandscapeTutorialsManager::OnShootColoredTutorial() {
 }
 
 void LandscapeTutorialsManager::ShowHud(bool shown) {
+    if (powerUpsButtonsManager) powerUpsButtonsManager->Object()->SetActive(shown);
     scoreContainer->SetActive(shown);
     settingsButton->interactable = shown;
 }

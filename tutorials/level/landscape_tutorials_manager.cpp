@@ -23,6 +23,7 @@
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
 #include "play/events.h"
+#include "play/power_ups/power_ups_buttons_manager.h"
 #include "tutorials/events.h"
 #include "tutorials/funnel/ftue_logs_manager.h"
 #include "tutorials/intro_tutorial.h"
@@ -85,6 +86,7 @@ void LandscapeTutorialsManager::Describe(TypeBuilder<Self>& type) {
         .Field("tutorialInfoBg", &Self::tutorialInfoBg)
         .Field("tutorialInfoText", &Self::tutorialInfoText)
         .Field("uiButtonsCanvasGroup", &Self::uiButtonsCanvasGroup)
+        .Field("powerUpsButtonsManager", &Self::powerUpsButtonsManager)
         .Field("settingsButton", &Self::settingsButton)
         .Field("continueButton", &Self::continueButton)
         .Field("vessaObject", &Self::vessaObject)
@@ -192,6 +194,7 @@ void LandscapeTutorialsManager::FinalTutorialsStep() {
     if (resetInfoTextPosition) MoveInYInfoText(-lastQuantity);
     Schedule("UnlockControl", TAP_GUARD);
     uiButtonsCanvasGroup->interactable = true;
+    if (powerUpsButtonsManager) powerUpsButtonsManager->EnableAllButtons();
     if (activeTutorial == TutorialsSteps::Flurriks) {
         SaveManager::User().SetIntProgressPref(FLURRIKS_TUTORIAL_PREF, 1);
         SaveManager::Instance()->SaveUser();

@@ -1,0 +1,64 @@
+#include "core/localization/localization.h"
+#include "core/sound/sound_manager.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/widget.h"
+#include "tests/support/game_test.h"
+#include "tutorials/subtitles/subtitle_element.h"
+#include "tutorials/subtitles/subtitles_controller.h"
+
+namespace glint {
+namespace {
+
+class SubtitlesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("progress 2\nawait buttons Play\nlevel 0 1");
+        subtitles = SubtitlesController::instance;
+    }
+
+    std::string Newest() const { return subtitles->CurrentElement() ? subtitles->CurrentElement()->key : ""; }
+    int Shown() const { return subtitles->container->Object()->ChildCount(); }
+
+    Ref<SubtitlesController> subtitles;
+};
+
+TEST_F(SubtitlesTest, LinesFollowTheVoicesFromOnePlaceAndThenClearAway) {
+    subtitles->PlaySubtitles("Intro");
+    Play("wait 3");
+    EXPECT_EQ(Newest(), "");
+    Play("wait 2.5");
+    const float place = subtitles->CurrentElement()->Offset();
+    for (const char* key : {"sub_intro_1", "sub_intro_2", "sub_intro_3", "sub_intro_4"}) {
+        ASSERT_EQ(Newest(), key);
+        EXPECT_NEAR(subtitles->CurrentElement()->Offset(), place, 0.01f) << key;
+        Play("wait 3");
+    }
+    Play("wait 5");
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(SubtitlesTest, EnglishShowsOnlyWhileTheEffectsAreOff) {
+    subtitles->PlaySubtitles("Intro");
+    Play("wait 5");
+    EXPECT_EQ(subtitles->canvasGroup->alpha, 0);
+    SoundManager::Instance()->soundFxOff = true;
+    Play("wait 2");
+    EXPECT_EQ(subtitles->canvasGroup->alpha, 1);
+    subtitles->StopIntroSubtitles();
+    Play("wait 0.1");
+    EXPECT_EQ(subtitles->canvasGroup->alpha, 0);
+    // The lines then go down with their scene.
+    Play("level 0 1");
+}
+
+TEST_F(SubtitlesTest, AnEarlyStopShowsNothingAndAnUnknownSetSaysSo) {
+    subtitles->PlaySubtitles("Intro");
+    subtitles->StopSubtitles(0);
+    Play("wait 4");
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(subtitles->LoadSubtitlesFromFile("Subtitles", "Nobody").at(0).key, " SUBTITLES NOT FOUND");
+}
+
+}  // namespace
+}  // namespace glint
