@@ -29,6 +29,10 @@ void DrawQueue::Begin(const View& view) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    for (Contents& contents : _contents) {
+        contents.indices.clear();
+        contents.footprints.clear();
+    }
     _clips.clear();
 }
 
@@ -41,17 +45,17 @@ void DrawQueue::Add(const Brush& brush, std::span<const Vertex> vertices, std::s
     const auto base = std::uint32_t(_vertices.size());
     if (!AddVertices(brush, vertices, toWorld)) return;
     const auto whole = indices.first(indices.size() / 3 * 3);
-    ExtendBatch(brush, whole.size());
-    for (const int index : whole) _indices.push_back(base + index);
+    auto& batch = BatchFor(brush, base, whole.size());
+    for (const int index : whole) batch.push_back(base + index);
 }
 
 void DrawQueue::AddQuads(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld) {
     const auto base = std::uint32_t(_vertices.size());
     const auto quads = std::uint32_t(vertices.size() / 4);
     if (quads == 0 || !AddVertices(brush, vertices, toWorld)) return;
-    ExtendBatch(brush, quads * 6);
+    auto& batch = BatchFor(brush, base, quads * 6);
     for (std::uint32_t corner = base; corner < base + quads * 4; corner += 4) {
-        _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        batch.insert(batch.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
 }
 
@@ -113,21 +117,49 @@ bool DrawQueue::IsOutOfSight(std::span<const Vertex> vertices) const {
     return true;
 }
 
-void DrawQueue::ExtendBatch(const Brush& brush, std::size_t indexCount) {
+Rect DrawQueue::Footprint(const Brush& brush, std::span<const Vertex> vertices) const {
+    constexpr float FAR = std::numeric_limits<float>::max();
+    if (!_view.orthographic || MaterialOf(brush).GetShader()->movesVertices) return {Vec2(-FAR), Vec2(FAR)};
+    Rect footprint{Vec2(FAR), Vec2(-FAR)};
+    for (const Vertex& vertex : vertices) {
+        const Vec2 point(_view.worldToClip * Vec4(vertex.position, 1));
+        footprint = {glm::min(footprint.min, point), glm::max(footprint.max, point)};
+    }
+    return footprint;
+}
+
+std::vector<std::uint32_t>& DrawQueue::BatchFor(const Brush& brush, std::size_t firstVertex, std::size_t indexCount) {
     static const PropertyBlock NO_BLOCK;
     const Material& material = MaterialOf(brush);
     const PropertyBlock& block = brush.block ? *brush.block : NO_BLOCK;
     const bool opaque = brush.opaque && material.GetShader()->keepsOpacity;
     const auto clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
 
-    const auto continues = [&](const Batch& last) {
+    const auto matches = [&](const Batch& last) {
         return last.material == &material && last.texture == brush.texture && last.opaque == opaque &&
                last.clip == clip && last.block == block;
     };
-    if (_batches.empty() || !continues(_batches.back())) {
-        _batches.push_back({&material, brush.texture, block, opaque, clip, std::uint32_t(_indices.size()), 0});
+    const Rect footprint = Footprint(brush, std::span(_vertices).subspan(firstVertex));
+    const auto overlaps = [&](const Rect& other) { return footprint.Overlaps(other); };
+
+    std::size_t chosen = _batches.size();
+    for (std::size_t i = _batches.size(); i-- > 0;) {
+        if (matches(_batches[i])) chosen = i;
+        if (chosen == i || std::ranges::any_of(_contents[i].footprints, overlaps)) break;
     }
-    _batches.back().indexCount += std::uint32_t(indexCount);
+    if (chosen == _batches.size()) _batches.push_back({&material, brush.texture, block, opaque, clip, 0, 0});
+    if (chosen == _contents.size()) _contents.emplace_back();
+    _batches[chosen].indexCount += std::uint32_t(indexCount);
+    _contents[chosen].footprints.push_back(footprint);
+    return _contents[chosen].indices;
+}
+
+void DrawQueue::Seal() {
+    _indices.clear();
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        _batches[i].firstIndex = std::uint32_t(_indices.size());
+        _indices.insert(_indices.end(), _contents[i].indices.begin(), _contents[i].indices.end());
+    }
 }
 
 }  // namespace glint

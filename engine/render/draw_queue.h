@@ -1,4 +1,5 @@
-/// Collects one view's triangles in drawing order, merging neighbours that look alike into one draw call.
+/// Collects one view's triangles in drawing order, and merges those that look alike into one draw call
+/// wherever nothing that lies between them in the order also lies over or under them on the screen.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,9 @@ public:
     void PushClip(Rect area, const Mat4& toWorld);
     void PopClip() { _clips.pop_back(); }
 
+    /// Ends the view: lays out `Indices`, and each batch's place in them.
+    void Seal();
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
@@ -66,12 +70,22 @@ private:
     /// Returns false, having added nothing, when none of it can be seen.
     bool AddVertices(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld);
     bool IsOutOfSight(std::span<const Vertex> vertices) const;
-    void ExtendBatch(const Brush& brush, std::size_t indexCount);
+    /// In clip space; everything, where the vertices do not tell.
+    Rect Footprint(const Brush& brush, std::span<const Vertex> vertices) const;
+    /// The indices of the batch that the vertices from `firstVertex` on belong to.
+    std::vector<std::uint32_t>& BatchFor(const Brush& brush, std::size_t firstVertex, std::size_t indexCount);
+
+    struct Contents {
+        std::vector<std::uint32_t> indices;
+        std::vector<Rect> footprints;
+    };
 
     View _view;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// By batch. It never shrinks, so that frames reuse its memory.
+    std::vector<Contents> _contents;
     std::vector<PixelRect> _clips;
 };
 

@@ -55,6 +55,7 @@ void Painter::DrawView(const View& view) {
     _queue.Begin(view);
     for (Drawable* drawable : Drawable::InOrder(view)) Guarded(*drawable, [&] { drawable->Draw(_queue); });
     if (view.camera && Camera::Main() == view.camera) DebugLines::Draw(_queue);
+    _queue.Seal();
 
     PropertyBlock& globals = PropertyBlock::Globals();
     globals.SetMatrix("WorldToView", view.worldToView);

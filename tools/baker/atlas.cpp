@@ -14,7 +14,9 @@
 namespace glint::baker {
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
+constexpr int PAGE_WIDTH = 2048;
+/// Pages are cut down to what they hold. A group that stays on one page stays in one draw call.
+constexpr int TALLEST_PAGE = 4096;
 constexpr int LARGEST_SHARED_SIDE = 1000;
 
 /// Pictures start on this grid and have a margin this wide, which keeps neighbours apart in every mip level used.
@@ -24,15 +26,15 @@ int CellsFor(int pixels) { return (pixels + CELL - 1) / CELL + 2; }
 
 /// Fills one page, and removes what fitted from `waiting`.
 Page FillAtlas(std::vector<const Picture*>& waiting) {
-    constexpr int CELLS = PAGE_SIDE / CELL;
+    constexpr int COLUMNS = PAGE_WIDTH / CELL, ROWS = TALLEST_PAGE / CELL;
     std::vector<stbrp_rect> boxes(waiting.size());
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         boxes[i].w = CellsFor(waiting[i]->width);
         boxes[i].h = CellsFor(waiting[i]->height);
     }
-    std::vector<stbrp_node> nodes(CELLS);
+    std::vector<stbrp_node> nodes(COLUMNS);
     stbrp_context packer;
-    stbrp_init_target(&packer, CELLS, CELLS, nodes.data(), CELLS);
+    stbrp_init_target(&packer, COLUMNS, ROWS, nodes.data(), COLUMNS);
     stbrp_pack_rects(&packer, boxes.data(), int(boxes.size()));
 
     Page page;
