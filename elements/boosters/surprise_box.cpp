@@ -22,6 +22,7 @@ using enum BallType;
 
 constexpr Color OPEN_COLOR = Color::White(), CLOSED_COLOR{1, 0, 0, 1};
 constexpr float THROW_HEIGHT = 1, LEAST_THROW_TILT = 15, MOST_THROW_TILT = 25, SLOWEST_THROW = 7, FASTEST_THROW = 9;
+constexpr BallType GIFTS[] = {GROWING, FIRE, DOUBLE_BALL, SCORE_MULTIPLIER};
 constexpr float GIFT_SECONDS = 1, TRAIL_AFTERGLOW = 0.5f, FAREWELL_SECONDS = 1.5f;
 
 bool IsPlain(Ref<Ball> ball) {
@@ -49,9 +50,9 @@ void SurpriseBox::Describe(TypeBuilder<SurpriseBox>& type) {
         .Required("stateSprite", &Self::stateSprite)
         .Required("lid", &Self::lid)
         .Required("doubleBallTrail", &Self::doubleBallTrail)
-        .Required("fireBallTrail", &Self::fireBallTrail)
-        .Required("growingBallTrail", &Self::growingBallTrail)
-        .Required("scoreBallTrail", &Self::scoreBallTrail)
+        .Field("fireBallTrail", &Self::fireBallTrail)
+        .Field("growingBallTrail", &Self::growingBallTrail)
+        .Field("scoreBallTrail", &Self::scoreBallTrail)
         .Method("SelfDestroy", &Self::SelfDestroy);
 }
 GLINT_COMPONENT(SurpriseBox);
@@ -100,17 +101,13 @@ void SurpriseBox::Jolt() const {
 }
 
 void SurpriseBox::GiveGift() {
-    const std::pair<BallType, Template> gifts[] = {{GROWING, growingBallTrail},
-                                                   {FIRE, fireBallTrail},
-                                                   {DOUBLE_BALL, doubleBallTrail},
-                                                   {SCORE_MULTIPLIER, scoreBallTrail}};
-    const auto& [kind, trail] = Random::Gameplay().Pick(gifts);
+    const BallType kind = Random::Gameplay().Pick(GIFTS);
     const Ref<Ball> candidate = tileToBoosterManager ? tileToBoosterManager->FindBoosterCandidate() : nullptr;
     if (!candidate) return;
     if (++_uses >= maxUses && maxUses != 0) Schedule("SelfDestroy", FAREWELL_SECONDS);
     // The cannon stays locked until the gift arrives, so its flight must not end with the box.
     tileToBoosterManager->StartRoutine(
-        FlyGift(Instantiate(trail, Object()->Position()), tileToBoosterManager, candidate, kind));
+        FlyGift(Instantiate(doubleBallTrail, Object()->Position()), tileToBoosterManager, candidate, kind));
 }
 
 void SurpriseBox::OnSaveToMemento(Ref<Caretaker> caretaker) {

@@ -25,6 +25,7 @@ public:
     Ref<Animator> animator;
     Ref<SpriteRenderer> stateSprite;
     Ref<SceneObject> lid;
+    /// Every gift flies the first, whatever its kind.
     Template doubleBallTrail, fireBallTrail, growingBallTrail, scoreBallTrail;
 
     static void Describe(TypeBuilder<SurpriseBox>& type);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float OPEN_SHARE_OF_SCREEN = 0.75f;
 constexpr float HEADER_AND_FOOTER_HEIGHT = 55;
-constexpr float GAP = 10, WIDE_GAP = 15;
+constexpr float NARROW_GAP = 2, GAP = 10, WIDE_GAP = 15;
 
 }  // namespace
 
@@ -86,6 +86,7 @@ void DebugScreen::DrawConsole() {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({windowSize.x, windowSize.y + (isMinimized ? 0 : HEADER_AND_FOOTER_HEIGHT)});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4, 4});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {0, minimizedHeight});
     ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
     DrawConsoleHeader();
     if (!isMinimized) {
@@ -93,7 +94,7 @@ void DebugScreen::DrawConsole() {
         DrawConsoleFooter();
     }
     ImGui::End();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
 }
 
 void DebugScreen::DrawConsoleHeader() {
@@ -128,7 +129,7 @@ void DebugScreen::DrawConsoleHeader() {
 bool DebugScreen::DrawLogFilterToggle(bool toggleState, Kinds kinds) {
     ImGui::SameLine(0, GAP);
     ImGui::Text("[%d]", logTypesCount[static_cast<int>(*kinds.begin())]);
-    ImGui::SameLine();
+    ImGui::SameLine(0, NARROW_GAP);
     if (ImGui::Checkbox(GetLogLabel(*kinds.begin()), &toggleState)) SetLogsShowState(toggleState, kinds);
     return toggleState;
 }

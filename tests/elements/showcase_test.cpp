@@ -3,7 +3,9 @@
 #include "core/config/app_config.h"
 #include "elements/base/mortal_object.h"
 #include "elements/base/sprite_mesh_renderer.h"
+#include "elements/bodies/pin_pivot.h"
 #include "elements/effects/respawn_sprite.h"
+#include "elements/game_element.h"
 #include "elements/melting/meltable.h"
 #include "elements/movement/movements.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +24,13 @@ protected:
         Play("progress 0\nlevel 0 0\nuntil StartAnimationEnded\nwait 1");
     }
 
+    static bool IsOnTheBoard(const Template& kind) {
+        if (kind.Prototype()->Get<PinPivot>()) return static_cast<bool>(Scenes::FindFirst<PinPivot>());
+        return std::ranges::any_of(Scenes::FindAll<Originator>(), [&](const Ref<Originator>& piece) {
+            return piece->Object()->Name().starts_with(kind.Prototype()->Name() + ' ');
+        });
+    }
+
     static Ref<MortalObject> BentBrick() {
         for (const auto& tile : Scenes::FindAll<MortalObject>()) {
             if (tile->curve && tile->GetLives() == 1) return tile;
@@ -30,13 +39,17 @@ protected:
     }
 };
 
-TEST_F(ShowcaseTest, EveryBoardCanBePlayed) {
+TEST_F(ShowcaseTest, TheBoardsHoldEveryKindAndCanBePlayed) {
+    std::vector<Template> unseen = GameElementsPrefabUtility::Prefabs();
+    ASSERT_EQ(unseen.size(), 41);
     for (const char* board : {"showcase_tiles", "showcase_shapes", "showcase_kinds"}) {
         SCOPED_TRACE(board);
         Open(board);
+        std::erase_if(unseen, IsOnTheBoard);
         EXPECT_TRUE(Scenes::FindAll<RespawnSprite>().empty()) << "the entry's flashes are back in their pool";
         Play("aim 60\ntap 0.5 0.5\nuntil ObjectHit 10\nwait 5");
     }
+    for (const Template& kind : unseen) ADD_FAILURE() << "no board shows " << kind.Prototype()->Name();
 }
 
 TEST_F(ShowcaseTest, RandomGoalsTakeOverBentSnowyBricksOnAPivot) {
