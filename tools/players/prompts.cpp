@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "play/power_ups/draggable_bomb.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/game_state.h"
 #include "tutorials/level/landscape_tutorials_manager.h"
@@ -11,9 +12,17 @@ namespace glint {
 namespace {
 
 /// In order of preference.
-constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Skip", "FreeUndo", "SkipUndo", "Decline", "Next", "Close"};
+constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Ok", "Skip", "FreeUndo", "SkipUndo", "Decline", "Next", "Close"};
 
 Vec2 PixelOf(const SceneObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
+
+/// A bomb that lies on the board holds the cannon until it is set off.
+bool SetOffBomb(Driver& driver) {
+    const Ref<DraggableBomb> bomb = Scenes::FindFirst<DraggableBomb>();
+    if (!bomb || !bomb->enableExplode || bomb->exploding) return false;
+    driver.Tap(PixelOf(*bomb->Object()));
+    return true;
+}
 
 /// Does what the hand of a power-up's lesson mimes.
 bool FollowLesson(Driver& driver) {
@@ -28,8 +37,6 @@ bool FollowLesson(Driver& driver) {
         driver.Tap(PixelOf(*pointer->aimIcon));
     } else if (bomb && teacher->activeTutorial == TutorialsSteps::Sun_Blast_step2) {
         driver.Drag(PixelOf(*bomb), PixelOf(*pointer.As<SunBlastTutorial>()->sunBlastTutorialTarget), DRAG_SECONDS);
-    } else if (bomb && teacher->activeTutorial == TutorialsSteps::Sun_Blast_step3) {
-        driver.Tap(PixelOf(*bomb));
     }
     // Only the last step of super aim is left to the player's own aim.
     return teacher && teacher->activeTutorial != TutorialsSteps::SuperAim_step_3;
@@ -45,7 +52,7 @@ bool AnswerPrompt(Driver& driver) {
         driver.Tap(button->pixel);
         return true;
     }
-    return FollowLesson(driver);
+    return SetOffBomb(driver) || FollowLesson(driver);
 }
 
 }  // namespace glint

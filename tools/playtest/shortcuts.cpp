@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "play/controller/game_controller.h"
 #include "tools/playtest/driver.h"
+#include "tutorials/level/selected_tutorial.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/overlay/overlay.h"
 
@@ -23,6 +24,8 @@ bool GoToLevel(Driver& driver, int branch, int number) {
 
     Level::Instance()->selectedLevelIndex = {number, branch};
     GameController::Session() = {};
+    // The map gives the creatures away on the level that teaches them.
+    GameController::Session().playWithFlurriks = SelectedTutorial() == Tutorials::FLURRIKS;
     const int asked = Time::FrameCount();
     Overlay::Instance()->LoadLevel(GAME_SCENE,
                                    UIController::Instance ? UIController::Instance->Object()->Parent() : nullptr);

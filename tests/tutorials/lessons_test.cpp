@@ -1,0 +1,235 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/helpers/strings.h"
+#include "core/levels/level.h"
+#include "core/localization/localization.h"
+#include "elements/board.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/label.h"
+#include "flight/cannon/cannon.h"
+#include "play/controller/game_controller.h"
+#include "play/modes/game_mode.h"
+#include "tests/support/game_test.h"
+#include "tools/players/aiming.h"
+#include "tools/players/prompts.h"
+#include "tools/playtest/game_state.h"
+#include "tutorials/intro_tutorial.h"
+#include "tutorials/level/landscape_tutorials_manager.h"
+
+namespace glint {
+namespace {
+
+class LessonTest : public GameTest {
+protected:
+    void Boot(QualityLevel quality = QualityLevel::LOW) {
+        Play(fmt::format("pref LastQualityBenchmark {}\nprogress 50\nawait buttons Play", static_cast<int>(quality)));
+        ASSERT_EQ(Board::Quality(), quality);
+    }
+
+    void Enter(Tutorials tutorial) {
+        for (const auto& [index, level] : Level::Instance()->levelsData()) {
+            if (!Level::Instance()->IsLevelTutorial(tutorial, level->codifiedIndex)) continue;
+            return Play(fmt::format("level {} {}", level->branch, level->number));
+        }
+        FAIL() << "no level carries " << EnumName(tutorial);
+    }
+
+    static LandscapeTutorialsManager& Teacher() { return *Scenes::FindFirst<LandscapeTutorialsManager>(); }
+    static GameController& Referee() { return *GameController::instance; }
+
+    /// A quoted number is not compared.
+    bool AwaitText(const std::string& key) {
+        const std::string start = Strings::Split(Localization::Instance()->Get(key), '{').front();
+        const Ref<Label> label = Teacher().tutorialInfoText;
+        return Game().WaitUntil([&] { return label->IsLive() && label->text.starts_with(start); }, 25);
+    }
+
+    /// The lesson is over, and has left the player the pause button, the aim and the cannon.
+    void ExpectFreePlay() {
+        Game().WaitUntil([] { return Referee().HasEntered() && Referee().numBallsAlive == 0; }, 40);
+        Play("wait 2");
+        EXPECT_FALSE(Teacher().instantiatedTutorial);
+        if (Referee().GameWon) return;
+        Play("expect buttons Pause\naim 70");
+        EXPECT_TRUE(Fire(Game()));
+    }
+};
+
+struct Step {
+    /// Empty: nothing is said.
+    const char* text;
+    /// Empty: whatever the lesson's hand mimes.
+    const char* answer = "tap 0.5 0.4";
+};
+
+struct Lesson {
+    Tutorials tutorial;
+    std::vector<Step> steps;
+};
+
+const Lesson LESSONS[] = {
+    {Tutorials::INTRO, {{"intro0_step1", "drag 0.45 0.5 0.55 0.5 1"}, {"intro0_step2"}, {"intro0_step3"}}},
+    {Tutorials::SUPER_AIM, {{"superaim_tuto_step1", ""}, {"superaim_tuto_step1b", "wait 3\nclick Next"}, {""}}},
+    {Tutorials::HEART, {{"heart_tuto_step1"}}},
+    {Tutorials::FLURRIKS, {{"flurriks_tuto_step1"}}},
+    {Tutorials::GROWING_BALL, {{"growing_tuto_step2", "click Next"}, {"growing_tuto_step3"}}},
+    {Tutorials::TORCH, {{"torch_tuto_step1"}}},
+    {Tutorials::SPIRAL, {{"", "aim 143.7317"}, {""}}},
+    {Tutorials::FIRE_BALL, {{"fireball_tuto_step2"}, {"fireball_tuto_step3"}}},
+    {Tutorials::FIRE_BALL_POWERUP, {{"fireball_powerup", ""}}},
+    {Tutorials::HOLES, {{"holes_tuto_step1"}}},
+    {Tutorials::DOUBLE_BALL, {{"doubleball_tuto_step2"}, {"doubleball_tuto_step3"}}},
+    {Tutorials::BOOSTERS_PACK, {{"airdrop_1", ""}}},
+    {Tutorials::PULL_FLURRIKS, {{"pull_flurriks_tuto_step1"}}},
+    {Tutorials::SCORE_MULTIPLIER, {{"score_tuto_step2"}, {"score_tuto_step3"}}},
+    {Tutorials::BLIZZARD, {{"blizzard_tuto_step1", "click Next"}, {"blizzard_tuto_step2"}}},
+    {Tutorials::SHOCK_WAVE, {{"shockwave_tuto_step2"}}},
+    {Tutorials::SUN_BLAST,
+     {{"sunblast_1", ""}, {"sunblast_2"}, {"sunblast_2_error", ""}, {"sunblast_3", ""}, {"sunblast_4"}}},
+    {Tutorials::PAINT, {{"paint_tuto_step1"}}},
+};
+
+class LessonAtQualityTest : public LessonTest, public testing::WithParamInterface<QualityLevel> {};
+
+TEST_P(LessonAtQualityTest, EveryLessonRunsStepByStepIntoFreePlay) {
+    Boot(GetParam());
+    for (const Lesson& lesson : LESSONS) {
+        SCOPED_TRACE(EnumName(lesson.tutorial));
+        Enter(lesson.tutorial);
+        for (const Step& step : lesson.steps) {
+            ASSERT_TRUE(!*step.text || AwaitText(step.text)) << step.text;
+            Play("wait 5");
+            *step.answer ? Play(step.answer) : void(AnswerPrompt(Game()));
+        }
+        ExpectFreePlay();
+    }
+}
+
+TEST_P(LessonAtQualityTest, TheGoalsAreRecalledAfterTheShotThatLeavesFiveBalls) {
+    Boot(GetParam());
+    Enter(Tutorials::COLORED);
+    ASSERT_TRUE(AwaitText("colored_step1"));
+    Play("wait 4\ntap 0.5 0.4\nwait 1\naim 0");
+    while (Referee().cannon->RemainingBalls() > 5) {
+        ASSERT_FALSE(Teacher().tutorialUi->IsActive());
+        Game().WaitUntil([] { return Referee().numBallsAlive == 0; }, 30);
+        Play("wait 1");
+        ASSERT_TRUE(Fire(Game()));
+    }
+    ASSERT_TRUE(AwaitText("intro0_reminder"));
+    EXPECT_TRUE(Referee().physicsPaused);
+    Play("wait 1\ntap 0.5 0.4");
+    EXPECT_FALSE(Referee().physicsPaused);
+    ExpectFreePlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonAtQualityTest, testing::Values(QualityLevel::LOWEST, QualityLevel::LOW));
+
+TEST_F(LessonTest, AMonkeyNeverLeavesThePlayerStuck) {
+    Boot();
+    for (const Lesson& lesson : LESSONS) {
+        SCOPED_TRACE(EnumName(lesson.tutorial));
+        Enter(lesson.tutorial);
+        const Ref<GameController> level = GameController::instance;
+        Play("monkey 12");
+        const auto moveOn = [&] {
+            return !level || level->GameWon || level->GameLost || (!AnswerPrompt(Game()) && level && Fire(Game()));
+        };
+        int attempts = 0;
+        for (; attempts < 40 && !moveOn(); ++attempts) {
+            Play("wait 1");
+            if (level) AimAt(Game(), attempts % 2 ? 60 : 120);
+        }
+        EXPECT_LT(attempts, 40) << GameState().dump();
+        Play("wait 4");
+    }
+}
+
+TEST_F(LessonTest, EveryIntroEndsOrIsSkippedWithOneFullCannon) {
+    Boot();
+    for (const Tutorials tutorial :
+         {Tutorials::INTRO, Tutorials::HEART, Tutorials::HOLES, Tutorials::PAINT, Tutorials::FLURRIKS}) {
+        // The last moments lie after the cannon has appeared, and after the end.
+        for (const float moment : {1.7f, 2.2f, 8.f, 13.1f, 99.f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", EnumName(tutorial), moment));
+            Enter(tutorial);
+            const Ref<IntroTutorial> intro = Referee().introTutorial;
+            ASSERT_TRUE(IntroTutorial::IsCharacterIntro());
+            Game().WaitUntil([&] { return Time::SinceSceneLoad() >= moment || Referee().HasEntered(); }, 30);
+            if (intro->skipIntroButton->IsActive()) Play("click Skip");
+            Play("wait 9\nexpect no buttons Skip\nexpect buttons Next");
+            EXPECT_EQ(Referee().cannon->RemainingBalls(), Level::Instance()->SelectedLevel().balls);
+            for (const auto& part : {intro->scoreContainer, intro->powerups, intro->settings, intro->goalContainer}) {
+                EXPECT_TRUE(part->IsActive()) << part->Name();
+            }
+        }
+    }
+}
+
+TEST_F(LessonTest, TheSummerIntroHandsOverTheControlsWithoutALesson) {
+    Boot();
+    for (const char* script : {"wait 8", "await buttons Skip\nclick Skip"}) {
+        Play(fmt::format("level 5 0\n{}", script));
+        ExpectFreePlay();
+    }
+}
+
+TEST_F(LessonTest, NeitherAQuickContinueNorARefusedShotPassesTheShootingStep) {
+    Boot();
+    Enter(Tutorials::INTRO);
+    ASSERT_TRUE(AwaitText("intro0_step1"));
+    Play("drag 0.45 0.5 0.55 0.5 0.5\nclick Next\nwait 2");
+    Referee().cannon->locked = true;
+    Play("tap 0.5 0.4\nwait 1\nclick Next\nwait 1");
+    EXPECT_EQ(Teacher().activeTutorial, TutorialsSteps::Introduction_step_2);
+    Referee().cannon->locked = false;
+    EXPECT_TRUE(Fire(Game()));
+    ASSERT_TRUE(AwaitText("intro0_step3"));
+    Play("click Next");
+    ExpectFreePlay();
+}
+
+TEST_F(LessonTest, TheTaughtShotsPayOff) {
+    Boot();
+    Enter(Tutorials::SUPER_AIM);
+    Play("wait 4");
+    AnswerPrompt(Game());
+    Play("wait 6\nclick Next\nwait 2\ntap 0.5 0.4\nwait 2");
+    EXPECT_LE(Referee().gameMode->GetRemainingGoalsPercentage(), 50);
+
+    Enter(Tutorials::SPIRAL);
+    Play("wait 5");
+    EXPECT_FALSE(Fire(Game())) << "only drags pass at first";
+    Referee().cannon->SetRotation(LandscapeTutorialsManager::SPIRAL_ANGLE - 5.1f);
+    Play("wait 0.2");
+    EXPECT_TRUE(Teacher().instantiatedTutorial->IsActive());
+    Referee().cannon->SetRotation(LandscapeTutorialsManager::SPIRAL_ANGLE - 4.9f);
+    Play("wait 0.2\ntap 0.5 0.4\nuntil BallDied");
+    EXPECT_LE(Referee().gameMode->GetRemainingGoalsPercentage(), 25);
+}
+
+TEST_F(LessonTest, TheCreaturesAreTaughtOnlyOnce) {
+    Boot();
+    Enter(Tutorials::FLURRIKS);
+    ASSERT_TRUE(AwaitText("flurriks_tuto_step1"));
+    Play("wait 2\nclick Next\nrestart\nawait buttons Play");
+    Enter(Tutorials::FLURRIKS);
+    EXPECT_FALSE(AwaitText("flurriks_tuto_step1"));
+}
+
+TEST_F(LessonTest, AMissingTemplateEndsTheLesson) {
+    Boot();
+    Play("allow there is no template");
+    ExpectError("there is no template");
+    Enter(Tutorials::HEART);
+    Teacher().heartTutorial = "Nothing";
+    Play("wait 15");
+    ExpectFreePlay();
+}
+
+}  // namespace
+}  // namespace glint
