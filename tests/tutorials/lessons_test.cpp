@@ -141,8 +141,8 @@ TEST_F(LessonTest, AMonkeyNeverLeavesThePlayerStuck) {
         };
         int attempts = 0;
         for (; attempts < 40 && !moveOn(); ++attempts) {
-            Play("wait 1");
             if (level) AimAt(Game(), attempts % 2 ? 60 : 120);
+            Play("wait 1");
         }
         EXPECT_LT(attempts, 40) << GameState().dump();
         Play("wait 4");

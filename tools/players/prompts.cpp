@@ -12,7 +12,8 @@ namespace glint {
 namespace {
 
 /// In order of preference.
-constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Ok", "Skip", "FreeUndo", "SkipUndo", "Decline", "Next", "Close"};
+constexpr std::string_view BUTTONS_THAT_MOVE_ON[] = {"Ok",       "Dismiss", "Skip", "FreeUndo",
+                                                     "SkipUndo", "Decline", "Next", "Close"};
 
 Vec2 PixelOf(const SceneObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
 

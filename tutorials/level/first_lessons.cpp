@@ -19,6 +19,7 @@
 #include "tutorials/funnel/ftue_logs_manager.h"
 #include "tutorials/level/landscape_tutorials_manager.h"
 #include "tutorials/props/intro_secuence.h"
+#include "tutorials/subtitles/subtitles_controller.h"
 
 namespace glint {
 
@@ -59,6 +60,8 @@ void LandscapeTutorialsManager::NewIntroTutorial() {
 
 void LandscapeTutorialsManager::OnStartAnimationEnded() {
     Messenger::RemoveListener(events::StartAnimationEnded, this, &Self::OnStartAnimationEnded);
+    // The intro's last line would linger where the lesson's text goes.
+    SubtitlesController::instance->StopSubtitles(0);
     activeTutorial = Introduction_step_1;
     ShowTemplate();
     continueButton->SetActive(true);
