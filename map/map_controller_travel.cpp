@@ -13,6 +13,7 @@
 #include "map/nodes/level_node.h"
 #include "map/nodes/pedestals_manager.h"
 #include "map/screen/map_ui_controller.h"
+#include "tutorials/map/castle_tutorials_manager.h"
 #include "ui/dialogs/ui_sounds.h"
 #include "ui/effects/travelling_particles.h"
 #include "ui/screen/selected_level.h"
@@ -168,6 +169,8 @@ Routine MapController::Glide(Ref<SceneObject> marker, Ref<ResizableMapButton> to
     marker->SetLocalPosition(restingPlace);
     marker->SetLocalRotation({});
     particleFlying ? Schedule("DisableBlockPedestals", RELEASE_AFTER_PARTICLE) : DisableBlockPedestals();
+    // A map tutorial opens the next dialog itself, when it is over.
+    if (CastleTutorialsManager::WillShowTutorial()) showLevelSummary = false;
     if (showLevelSummary && coverEnded && !levelSummaryClosedWithCloseBtn()) to->OnClick(true);
     EndTravel();
 }

@@ -10,6 +10,7 @@
 namespace glint {
 
 class Label;
+class LevelPopoverMap;
 class MapUIController;
 class ScrollView;
 class TreasureChest;
@@ -56,6 +57,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnCoverEnded();
     void CheckTutorials();
     void OnLevelSelected(LevelIndex node);
     void OnOpenTreasureChest();
@@ -64,15 +66,18 @@ private:
     Routine BranchTutorial();
     void BranchLevelStep();
     void CreatureStep();
-    void ChestTutorial();
+    Routine ChestTutorial();
     void EndTutorial();
 
+    Ref<LevelPopoverMap> LevelDialog() const;
     void ShowOnly(std::initializer_list<Ref<SceneObject>> controls);
+    void ShowWithSpotlight(const Vec3& place);
     void BlockCameraScroll();
     void ZoomIn(const Vec3& position);
-    Routine MoveCamera(Vec3 target);
+    void MoveCamera(const Vec3& target);
 
-    Vec3 previousCameraPosition;
+    Vec3 previousCameraPosition, _zoomTarget;
+    RoutineHandle _zoom;
     bool _active = false;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/dialogs/settings_popover.h"
+#include "tutorials/help/how_to_play_popover.h"
 
 #include "core/bus/messenger.h"
 #include "core/localization/localization.h"
@@ -84,7 +85,7 @@ void SettingsPopover::GiveUp() {
 void SettingsPopover::Retry() { GameUIController::Current()->RetryInGame(); }
 
 void SettingsPopover::ShowHowToPlayPopover() {
-    if (TakeClick()) UIController::Instance->howToPlayPopover<Popover>()->Show();
+    if (TakeClick()) UIController::Instance->howToPlayPopover()->Show(_inGame);
 }
 
 void SettingsPopover::ShowAboutTheGamePopover() {

@@ -13,6 +13,7 @@
 #include "flight/events.h"
 #include "map/leaderboard/leaderboard_ui.h"
 #include "play/controller/game_controller.h"
+#include "tutorials/map/castle_tutorials_manager.h"
 #include "ui/dialogs/lives_offer.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/power_ups/pre_level_power_ups.h"
@@ -105,7 +106,7 @@ void LevelPopoverMap::SetGoalBackground(const LevelData& level) {
 void LevelPopoverMap::ShowGoalPanel() { IsAnimated() ? TriggerShow() : FadeIn(); }
 
 void LevelPopoverMap::OnFrame() {
-    if (TakeBackKey()) CloseButtonClickedMap();
+    if (!CastleTutorialsManager::anyMapTutorialActive() && TakeBackKey()) CloseButtonClickedMap();
 }
 
 void LevelPopoverMap::CloseButtonClickedMap() {
