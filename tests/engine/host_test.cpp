@@ -46,5 +46,20 @@ TEST(Language, FollowsTheLocaleName) {
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
+// In a child process, so that the other tests keep their environment.
+TEST(LanguageDeathTest, TheFirstVariableThatIsSetDecides) {
+    const auto exitWithLanguage = [](const char* list, const char* all) {
+        setenv("LANGUAGE", list, 1);
+        setenv("LC_ALL", all, 1);
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "de_DE.UTF-8", 1);
+        std::_Exit(static_cast<int>(LanguageOfEnvironment()));
+    };
+    const auto is = [](SystemLanguage language) { return testing::ExitedWithCode(static_cast<int>(language)); };
+    EXPECT_EXIT(exitWithLanguage("zh_TW:en", "fr_FR"), is(SystemLanguage::ChineseTraditional), "");
+    EXPECT_EXIT(exitWithLanguage("", "fr_FR"), is(SystemLanguage::French), "");
+    EXPECT_EXIT(exitWithLanguage("", ""), is(SystemLanguage::German), "");
+}
+
 }  // namespace
 }  // namespace glint
