@@ -26,8 +26,9 @@ int ToInt(const Argument& argument);
 float ToFloat(const Argument& argument);
 std::string ToText(const Argument& argument);
 
+/// A text comes as a string, whatever view of it the method takes.
 template <class T>
-T ArgumentAs(const Argument& argument) {
+auto ArgumentAs(const Argument& argument) {
     if constexpr (std::is_same_v<T, bool>) {
         return ToFloat(argument) != 0 || ToText(argument) == "true";
     } else if constexpr (std::is_enum_v<T>) {
