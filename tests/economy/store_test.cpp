@@ -108,6 +108,14 @@ TEST_F(StoreTest, TheBestOpenOfferIsChosenKeptAndDroppedWhenItEnds) {
     EXPECT_FALSE(SpecialOffers::ContinueBeingValid(*SpecialOffers::LoadCurrent()));
 }
 
+TEST_F(StoreTest, TheMapStoresAnOfferSilentlyAndReplacesItWhenItEnds) {
+    Enter(OFFERS);
+    Play("progress 3\nawait buttons Play\nclick Play\nwait 8\nexpect no dialogs");
+    EXPECT_EQ(SpecialOffers::LoadCurrent().value().id, "first");
+    Play("clock 43200\nrestart\nawait buttons Play");
+    EXPECT_EQ(SpecialOffers::LoadCurrent().value().id, "second");
+}
+
 TEST_F(StoreTest, ABoughtOfferIsGrantedSavedAndNeverOfferedAgain) {
     Enter(OFFERS);
     SpecialOffers::ResetSpecialOffer();

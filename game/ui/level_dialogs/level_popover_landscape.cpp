@@ -76,6 +76,7 @@ void LevelPopoverLandscape::Describe(TypeBuilder<LevelPopoverLandscape>& type) {
         .Required("goalsLeft", &Self::goalsLeft)
         .Required("flurriksRender", &Self::flurriksRender)
         .Required("ornaments", &Self::ornaments)
+        .Required("emblem", &Self::emblem)
         .Required("replayKitButton", &Self::replayKitButton)
         .Method("ContinueButtonClicked", &Self::ContinueButtonClicked)
         .Method("RetryButtonClicked", &Self::RetryButtonClicked)
@@ -94,6 +95,7 @@ void LevelPopoverLandscape::Init() {
     LevelPopover::Init();
     levelName->text = selected_level::Title();
     ornaments->SetActive(!selected_level::IsLevelZero());
+    emblem->SetActive(selected_level::IsLevelZero());
     _flurriksAnimator = flurriksRender->Child(0)->Child(0)->Get<Animator>();
     Messenger::AddListener(events::ShowMoreBallsPopUp, this, &LevelPopoverLandscape::OnShowMoreBallsPopUp);
     Messenger::AddListener(events::MoreBallsChanged, this, &LevelPopoverLandscape::OnMoreBallsChanged);

@@ -34,6 +34,8 @@ public:
     /// Its first grandchild has the creatures' animator.
     Ref<SceneObject> flurriksRender;
     Ref<SceneObject> ornaments, replayKitButton;
+    /// Fills the ribbon in level zero, which has no name.
+    Ref<SceneObject> emblem;
 
     static void Describe(TypeBuilder<LevelPopoverLandscape>& type);
 
