@@ -32,6 +32,11 @@ TEST_F(ChestTest, RewardsAreGrantedOnceAndTheChestFliesHome) {
     EXPECT_FALSE(Scenes::Find("Chest 11")->Get<TreasureChest>()->CanBeOpened());
 }
 
+TEST_F(ChestTest, TheBackKeyRightAfterTheTapDoesNotAskToQuit) {
+    FinishBranch();
+    Play("click Chest 11\nkey escape\nawait buttons Collect\nexpect no dialogs QuitPopover");
+}
+
 TEST_F(ChestTest, TheBackKeyCollectsEveryChestOfAVisitEvenWithAnUnknownElement) {
     EnterMap(19, [] { Win(3, 11), Win(3, 19); });
     AppConfig::Instance()->Treasures["chest_19"].elements = {{"Gems", 1}, {"InfiniteLives", 120}};

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/canvas_group.h"
+#include "map/chests/treasure_chest_controller.h"
 #include "map/cover/cover_camera_animation.h"
 #include "map/events.h"
 #include "map/map_controller.h"
@@ -58,6 +59,9 @@ void MapUIController::Describe(TypeBuilder<MapUIController>& type) {
 GLINT_COMPONENT(MapUIController);
 
 bool MapUIController::IsDialogUp() {
+    // A tapped chest dims the map only after a moment.
+    const Ref<TreasureChestController> chests = TreasureChestController::instance;
+    if (chests && chests->TreasureChestOpened) return true;
     return Overlay::Instance()->IsShowed() || Scenes::FindFirst<AboutTheGamePopover>() ||
            Scenes::FindFirst<RoadblockPopover>();
 }
