@@ -71,7 +71,8 @@ TEST_F(PreLevelPowerUpsTest, OnlyTheFirstOneIsAGiftAndTheNextIsBought) {
         OpenDialog();
         EXPECT_EQ(Owned(FIREBALL_PRE_LEVEL), gift);
     }
-    Play("click FIREBALL_PRE_LEVEL\nwait 1\nkey escape\nwait 1\nexpect no buttons Buy\nexpect buttons Play");
+    Play("click FIREBALL_PRE_LEVEL\nwait 1\nkey escape\nwait 1\nexpect no buttons Buy\nexpect no buttons Play");
+    OpenDialog();
 
     const int price = PowerUpsManager::Price(FIREBALL_PRE_LEVEL);
     SaveManager::User().SetCoins(price - 1);

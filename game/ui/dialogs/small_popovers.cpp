@@ -82,8 +82,8 @@ void RateAppPopover::OnFrame() {
 }
 
 void RateAppPopover::ShowNextLevelSummary() {
-    if (MapController::instance) MapController::instance->ShowNextLevelSummary();
     HidePopupFTUE();
+    if (MapController::instance) MapController::instance->ShowNextLevelSummary();
 }
 
 void RateAppPopover::HidePopupFTUE() { selected_level::ReportFunnelStep("_rate_popup_hide"); }

@@ -84,6 +84,7 @@ void LevelPopover::Describe(TypeBuilder<LevelPopover>& type) {
         .Method("HaloAppear", &Self::HaloAppear)
         .Method("Twinkle", &Self::Twinkle)
         .Method("ButtonAppears", &Self::ButtonAppears)
+        .Method("SetScrollPosition", &Self::SetScrollPosition)
         .Method("StarsAppear", &Self::StarsAppear)
         .Method("FixInviteButtonScale", &Self::FixInviteButtonScale);
 }
@@ -162,7 +163,7 @@ void LevelPopover::TriggerShow() {
 }
 
 void LevelPopover::FadeIn() {
-    if (leaderboard) leaderboard->SetScroll();
+    SetScrollPosition();
     _animator->SetEnabled(false);
     CheckShowHighscores();
     for (const Ref<SceneObject>& part : {panelParent->Child(1), ribbon}) {
@@ -195,6 +196,10 @@ void LevelPopover::AnimatePlayButton(bool animated) {
 void LevelPopover::Invite() {
     popUpOverlayed() = true;
     UIController::Instance->InviteFriendsButtonClicked();
+}
+
+void LevelPopover::SetScrollPosition() {
+    if (leaderboard) leaderboard->SetScroll();
 }
 
 void LevelPopover::RibbonAppears() { PlayUISound(&SoundManager::ribbonAppears); }

@@ -65,6 +65,7 @@ public:
     void Twinkle();
     void ButtonAppears();
     void StarsAppear() {}
+    void SetScrollPosition();
     void FixInviteButtonScale() {}
 
 protected:

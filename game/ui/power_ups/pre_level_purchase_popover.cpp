@@ -5,7 +5,6 @@
 #include "engine/widgets/label.h"
 #include "play/power_ups/power_ups_manager.h"
 #include "ui/dialogs/ui_sounds.h"
-#include "ui/level_dialogs/level_popover.h"
 
 namespace glint {
 
@@ -27,14 +26,7 @@ void PreLevelPurchasePopover::Show(PowerUpType type, Action onPurchase, Action o
     ShowIcon(type);
     priceText->text = std::to_string(PowerUpsManager::Price(type));
     descriptionText->text = Localization::Instance()->Get("buy_" + std::string(EnumName(type)));
-    // The back key is meant for this dialog, and not for the one under it.
-    LevelPopover::popUpOverlayed() = true;
     Show();
-}
-
-void PreLevelPurchasePopover::OnDisable() {
-    LevelPopover::popUpOverlayed() = false;
-    Popover::OnDisable();
 }
 
 void PreLevelPurchasePopover::BuyButtonClicked() {

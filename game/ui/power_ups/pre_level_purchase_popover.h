@@ -22,8 +22,6 @@ public:
     void CloseButtonClicked();
 
 private:
-    void OnDisable() override;
-
     PowerUpType _powerUpType = PowerUpType::NONE;
     Action _onPurchaseCallback, _onCancelPurchaseCallback;
 };
