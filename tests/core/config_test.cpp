@@ -110,6 +110,7 @@ TEST_F(ConfigTest, TheShippedDocumentIsCompleteAndABrokenOneStillLoads) {
     EXPECT_TRUE(WheelManager::Instance()->WheelChests.contains("gold"));
 
     WriteAsset("Config.json", "{ not a document");
+    ExpectError("Config.json: parse error at line 1");
     bool called = false;
     AppConfig::Instance()->LoadConfig([&] { called = true; });
     EXPECT_TRUE(called);

@@ -46,6 +46,7 @@ TEST_F(DamagedInputTest, Configuration) {
 
 TEST_F(DamagedInputTest, Catalogue) {
     Level& level = *Level::Instance();
+    ExpectError("LevelsData.json: ");
     Torture(R"({"a": {"number": 0, "branch": 0, "type": 9, "balls": 9, "scores": [1, 2, 3], "extra": 4, "random": 1,
                       "tutorial": 2, "rewards": {"COINS": 5}, "flurriks": {"MAX": 1}}})",
             [&](const std::string& text) {

@@ -54,6 +54,8 @@ TEST_F(LocalizationTest, GapsFallBackToTheFirstLanguage) {
                                                          {"Full", "ERRORFull"},
                                                          {"quote", "\"Sí\""},
                                                          {"KEY", "SPANISHLATINAMERICA"}};
+    ExpectError("no translation of \"skipped\"");
+    ExpectError("no translation of \"Full\"");
     for (const auto& [key, text] : cases) EXPECT_EQ(Get(key), text);
     EXPECT_EQ(CountLogged("Hay una clave repetida en el CSV, key: full"), 1);
 }
@@ -62,6 +64,7 @@ TEST_F(LocalizationTest, AnUnlistedLanguageGetsEnglishOrErrors) {
     Use(SystemLanguage::Portuguese, "KEY,Portuguese,English,Notes\nhi,Oi,Hi,x");
     EXPECT_EQ(Get("hi"), "Hi");
     ExpectError("Algo gordo ha fallado");
+    ExpectError("no translation of \"hi\"");
     Use(SystemLanguage::German, "KEY,Danish,Notes\nhi,Hej,x");
     EXPECT_EQ(Get("hi"), "ERRORhi");
 }

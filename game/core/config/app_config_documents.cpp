@@ -9,6 +9,7 @@
 #include "engine/host/files.h"
 #include "engine/host/log.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/data.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/resources.h"
 
@@ -16,6 +17,17 @@ namespace glint {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+/// The readers of these documents forgive anything, so a missing or malformed file is reported here, with the place.
+std::string ReadShipped(const std::string& name) {
+    const std::string text = Resources::Text(name).value_or("");
+    try {
+        if (JsonValues::Parse(text).is_null()) Data::Load(name + ".json");
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+    }
+    return text;
+}
 
 /// A document of which each segment may have its own shipped copy, and a newer one in the data folder.
 struct Document {
@@ -45,9 +57,10 @@ struct Document {
     }
 
     std::optional<std::string> ShippedFor(Segment segment) const {
-        return Resources::Text(fmt::format("{}_{}", name, EnumName(segment)));
+        const std::string copy = fmt::format("{}_{}", name, EnumName(segment));
+        return Resources::Text(copy) ? std::optional(ReadShipped(copy)) : std::nullopt;
     }
-    std::string ShippedDefault() const { return Resources::Text(name).value_or(""); }
+    std::string ShippedDefault() const { return ReadShipped(name); }
 };
 
 constexpr Document CONFIG{"Config", "configHash"};

@@ -1,10 +1,13 @@
 #include "core/localization/localization.h"
 
+#include <set>
+
 #include "core/config/app_config.h"
 #include "core/localization/byte_reader.h"
 #include "engine/host/application.h"
 #include "engine/host/log.h"
 #include "engine/scene/type_builder.h"
+#include "engine/scene/world.h"
 
 namespace glint {
 namespace {
@@ -26,6 +29,12 @@ std::string ColumnOfDeviceLanguage() {
     return language;
 }
 
+/// Once for each key, because some labels ask in every frame.
+void ReportMissing(const std::string& key) {
+    struct ReportedKeys : std::set<std::string> {};
+    if (World::Service<ReportedKeys>().insert(key).second) Log::Error("There is no translation of \"{}\"", key);
+}
+
 }  // namespace
 
 GLINT_COMPONENT(Localization);
@@ -33,8 +42,10 @@ GLINT_COMPONENT(Localization);
 std::string Localization::Get(const std::string& key) {
     if (!localizationHasBeenSet) SetLanguage(ColumnOfDeviceLanguage());
     const auto row = mDictionary.find(key);
-    if (mLanguageIndex < 0 || row == mDictionary.end() || mLanguageIndex >= std::ssize(row->second))
+    if (mLanguageIndex < 0 || row == mDictionary.end() || mLanguageIndex >= std::ssize(row->second)) {
+        ReportMissing(key);
         return "ERROR" + key;
+    }
     return row->second[mLanguageIndex];
 }
 

@@ -174,10 +174,10 @@ void GameController::BeginPlay() {
 }
 
 void GameController::ActivateGoalGlow() {
-    const Template& glowPrefab = SelectedLevel().type == LevelType::DROP_HEART ? gemGlowPrefab : goalGlowPrefab;
+    const Template& glowTemplate = SelectedLevel().type == LevelType::DROP_HEART ? gemGlowPrefab : goalGlowPrefab;
     goalGlows.clear();
     for (const Ref<SceneObject>& goal : goals) {
-        const Ref<SceneObject> glow = Instantiate(glowPrefab, goal);
+        const Ref<SceneObject> glow = Instantiate(glowTemplate, goal);
         glow->SetActive(true);
         goalGlows.push_back(glow->Get<GoalGlow>());
     }

@@ -6,7 +6,6 @@
 #include "elements/base/mortal_object.h"
 #include "elements/events.h"
 #include "engine/host/log.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/type_builder.h"
 #include "engine/scene/world.h"
 #include "flight/balls/ball.h"
@@ -52,7 +51,7 @@ void ScoreManager::Describe(TypeBuilder<ScoreManager>& type) {
 GLINT_COMPONENT(ScoreManager);
 
 void ScoreManager::OnCreate() {
-    const Data table = Data::Parse(Resources::Text(SCORING_DATA_FILENAME).value_or("{}"), SCORING_DATA_FILENAME);
+    const Data table = Data::Load(fmt::format("{}.json", SCORING_DATA_FILENAME));
     for (const auto& [name, entries] : table.Members()) {
         Category& category = ScoringData()[std::string(name)];
         for (const auto& [key, value] : entries.Members()) category[std::string(key)] = value.Float();

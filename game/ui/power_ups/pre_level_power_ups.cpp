@@ -28,7 +28,7 @@ bool TeachesFlurriks(const LevelData& level) {
 
 void PreLevelPowerUps::Describe(TypeBuilder<PreLevelPowerUps>& type) {
     using Self = PreLevelPowerUps;
-    type.Required("elementPrefab", &Self::elementPrefab)
+    type.Required("elementTemplate", &Self::elementTemplate)
         .Required("layout", &Self::layout)
         .Required("background", &Self::background)
         .Required("powerupUnlockedAnimator", &Self::powerupUnlockedAnimator)
@@ -57,7 +57,7 @@ void PreLevelPowerUps::Init(const std::vector<PowerUpType>& offered, const Level
 }
 
 void PreLevelPowerUps::AddElement(PowerUpType type, const LevelData& level) {
-    const Ref<SceneObject> object = Instantiate(elementPrefab, layout);
+    const Ref<SceneObject> object = Instantiate(elementTemplate, layout);
     object->SetName(std::string(EnumName(type)));
     const Ref<PreLevelPowerUpElement> element = object->Get<PreLevelPowerUpElement>();
     if (type != PowerUpType::FLURRIKS) return element->Configure(this, type, false, false, false);

@@ -15,7 +15,7 @@ struct LevelData;
 
 class PreLevelPowerUps final : public Component {
 public:
-    Template elementPrefab;
+    Template elementTemplate;
     /// The parent of the elements.
     Ref<SceneObject> layout;
     /// Hidden while there is no element.
