@@ -4,6 +4,7 @@
 #include "core/levels/level_data.h"
 #include "elements/base/mortal_object.h"
 #include "elements/bodies/troll_gem.h"
+#include "elements/gadgets/launcher_object.h"
 #include "elements/goals/building_object.h"
 #include "elements/goals/torch.h"
 #include "elements/goals/troll.h"
@@ -21,6 +22,8 @@ namespace {
 /// Neighbours may touch, and bricks that meet at an angle cut a little into each other.
 constexpr float DEEPEST_OVERLAP = 0.08f;
 constexpr float HIGHEST_RESTORABLE_Y = 14;
+/// The sine of three degrees.
+constexpr float LEAST_LAUNCHER_TILT = 0.052f;
 
 struct Solid {
     Ref<SceneObject> object;
@@ -66,6 +69,14 @@ std::string PlacementFaults(const SceneObject& board) {
         }
     }
     return faults;
+}
+
+/// A ball that is fired straight up falls back into the launcher, and the turn never ends.
+bool HasUprightLauncher(const SceneObject& board) {
+    return std::ranges::any_of(board.GetAllInChildren<LauncherObject>(), [](const Ref<LauncherObject>& launcher) {
+        const Vec2 direction(launcher->Object()->Up());
+        return launcher->directionBoost && direction.y > 0 && std::abs(direction.x) < LEAST_LAUNCHER_TILT;
+    });
 }
 
 /// What the board has of each thing that a level type can ask for.
@@ -118,6 +129,7 @@ bool HasItsGoals(const SceneObject& board, const LevelData& level) {
 std::string BrokenRules(const LevelData& level) {
     const SceneObject& board = *Scenes::FindWithTag("Level");
     std::string faults = PlacementFaults(board);
+    if (HasUprightLauncher(board)) faults += "a launcher stands upright\n";
     if (!HasItsGoals(board, level)) faults += "its goals or \"extra\" do not suit its type\n";
     if (level.scores[0] <= 0 || level.scores[0] >= level.scores[1] || level.scores[1] >= level.scores[2]) {
         faults += "its star thresholds do not rise\n";
