@@ -15,7 +15,7 @@ PlacedCollider& ColliderIndex::Add(Collider& collider) {
 }
 
 void ColliderIndex::Remove(PlacedCollider& placed) {
-    Uproot(placed);
+    Unfile(placed);
     if (placed.stale) std::erase(_stale, &placed);
     if (placed.changed) std::erase(_changed, &placed);
     _colliders.erase(int{placed.serial});
@@ -51,24 +51,28 @@ void ColliderIndex::Refresh() {
         placed->collider->Trace(placed->outline);
         placed->layer = placed->collider->Object()->Layer();
         placed->trigger = placed->collider->IsTrigger();
-        placed->outline.points.empty() ? Uproot(*placed) : Replant(*placed);
+        placed->outline.points.empty() ? Unfile(*placed) : File(*placed);
         if (!std::exchange(placed->changed, true)) _changed.push_back(placed);
     }
     _stale.clear();
 }
 
-void ColliderIndex::Replant(PlacedCollider& placed) {
-    const Rect extent = placed.outline.Extent();
-    const b2AABB box{ToSolver(extent.min), ToSolver(extent.max)};
-    if (placed.treeNode == b2_nullNode) {
-        placed.treeNode = _tree.CreateProxy(box, &placed);
-    } else {
-        _tree.MoveProxy(placed.treeNode, box, {0, 0});
-    }
+void ColliderIndex::File(PlacedCollider& placed) {
+    // Colliders that merely touch must find each other.
+    constexpr float MARGIN = 0.1f;
+    Unfile(placed);
+    const Rect tight = placed.outline.Extent();
+    const Entry entry{{tight.min - MARGIN, tight.max + MARGIN}, CellAt(tight.min - MARGIN), &placed};
+    placed.filedExtent = entry.extent;
+    ForEachCell(entry.extent, [&](Cell, std::vector<Entry>& entries) { entries.push_back(entry); });
 }
 
-void ColliderIndex::Uproot(PlacedCollider& placed) {
-    if (placed.treeNode != b2_nullNode) _tree.DestroyProxy(std::exchange(placed.treeNode, b2_nullNode));
+void ColliderIndex::Unfile(PlacedCollider& placed) {
+    const std::optional<Rect> extent = std::exchange(placed.filedExtent, std::nullopt);
+    if (!extent) return;
+    ForEachCell(*extent, [&](Cell, std::vector<Entry>& entries) {
+        std::erase_if(entries, [&](const Entry& entry) { return entry.placed == &placed; });
+    });
 }
 
 }  // namespace glint

@@ -1,10 +1,11 @@
-/// Every live collider's outline in the world, in a tree that finds them by place. Internal to the physics module.
+/// Every live collider's outline in the world, in a grid that finds them by place. Internal to the physics module.
 #pragma once
 
-#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_math.h>
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/outline.h"
@@ -33,7 +34,8 @@ struct PlacedCollider {
     int layer = 0;
     bool trigger = false;
 
-    int treeNode = b2_nullNode;
+    /// What it is filed under in the grid; none while it has no shape.
+    std::optional<Rect> filedExtent;
     bool stale = false;
     bool changed = false;
 
@@ -67,29 +69,49 @@ public:
     template <class Visit>
     void Query(const Rect& area, LayerMask mask, Visit visit) {
         if (!_stale.empty()) Refresh();
-        Visitor<Visit> visitor{_tree, mask, visit};
-        _tree.Query(&visitor, {ToSolver(area.min), ToSolver(area.max)});
+        const Cell first = CellAt(area.min);
+        ForEachCell(area, [&](Cell cell, const std::vector<Entry>& entries) {
+            for (const Entry& entry : entries) {
+                // A collider that shares several cells with the area answers only in the first of them.
+                const bool firstShared = cell == glm::max(first, entry.firstCell);
+                if (firstShared && entry.extent.Overlaps(area) && mask.Contains(entry.placed->layer))
+                    visit(*entry.placed);
+            }
+        });
     }
 
 private:
-    template <class Visit>
-    struct Visitor {
-        const b2DynamicTree& tree;
-        LayerMask mask;
-        Visit& visit;
+    using Cell = glm::ivec2;
 
-        bool QueryCallback(int node) {
-            const auto& placed = *static_cast<const PlacedCollider*>(tree.GetUserData(node));
-            if (mask.Contains(placed.layer)) visit(placed);
-            return true;
-        }
+    /// Cells are one unit square and centred on the origin. The outermost also take all that lies beyond them.
+    static constexpr int CELLS_A_SIDE = 96;
+
+    struct Entry {
+        Rect extent;
+        Cell firstCell;
+        const PlacedCollider* placed;
     };
 
-    void Refresh();
-    void Replant(PlacedCollider& placed);
-    void Uproot(PlacedCollider& placed);
+    static Cell CellAt(Vec2 point) {
+        const auto along = [](float at) {
+            return at > -CELLS_A_SIDE / 2 ? static_cast<int>(std::min(at + CELLS_A_SIDE / 2, CELLS_A_SIDE - 1.f)) : 0;
+        };
+        return {along(point.x), along(point.y)};
+    }
 
-    b2DynamicTree _tree;
+    template <class Action>
+    void ForEachCell(const Rect& area, Action action) {
+        const Cell first = CellAt(area.min), last = CellAt(area.max);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) action(Cell(x, y), _cells[y * CELLS_A_SIDE + x]);
+        }
+    }
+
+    void Refresh();
+    void File(PlacedCollider& placed);
+    void Unfile(PlacedCollider& placed);
+
+    std::vector<std::vector<Entry>> _cells{CELLS_A_SIDE * CELLS_A_SIDE};
     std::map<int, PlacedCollider> _colliders;
     std::vector<PlacedCollider*> _stale, _changed;
     int _lastSerial = 0;
