@@ -150,7 +150,7 @@ TEST_F(ShopKeeperTest, EachChestShowsAndSavesItsPrize) {
     OpenAsRegular(3 + 6 + 10 + 2);
     // With full lives, two more are paid as coins.
     for (const auto& [chest, text] :
-         {std::pair{"Wood", "Coins × 20"}, {"Silver", "Super aim × 2"}, {"Gold", "Coins × 70"}}) {
+         {std::pair{"Wood", "Coins × 20"}, {"Silver", "Super Aim × 2"}, {"Gold", "Coins × 70"}}) {
         Play(fmt::format("click {}\nawait buttons Collect\nwait 0.5\nexpect texts You won {}!", chest, text));
         Play("key escape\nclick Collect\nwait 1");
     }
