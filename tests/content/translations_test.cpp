@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <ranges>
+#include <regex>
+#include <set>
+
+#include "core/helpers/strings.h"
+#include "core/levels/level.h"
+#include "core/localization/byte_reader.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/unicode.h"
+#include "engine/scene/resources.h"
+#include "engine/widgets/image.h"
+#include "map/cover/cover_logos.h"
+#include "tests/support/game_test.h"
+
+namespace glint {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Row = std::vector<std::string>;
+using Keys = std::set<std::string>;
+using TranslationsTest = GameTest;
+
+/// The header comes first.
+std::vector<Row> ReadTable() {
+    ByteReader reader(*Assets::Read("translations.csv"));
+    std::vector<Row> rows;
+    while (const auto cells = reader.ReadCSV()) {
+        Row& row = rows.emplace_back();
+        for (const std::string& cell : *cells) row.push_back(cell);
+    }
+    return rows;
+}
+
+/// Every file with that ending below one of the project's folders, as one text.
+std::string ReadAll(const char* folder, const char* ending) {
+    const auto project = std::filesystem::canonical(*Assets::Find("translations.csv")).parent_path().parent_path();
+    std::string text;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(project / folder)) {
+        if (file.path().extension() == ending) text += *Files::Read(file.path().string());
+    }
+    return text;
+}
+
+/// What the pattern's first group holds, wherever the pattern matches.
+std::multiset<std::string> Matches(const std::string& text, const char* pattern) {
+    const std::regex expression(pattern);
+    return {std::sregex_token_iterator(text.begin(), text.end(), expression, 1), std::sregex_token_iterator()};
+}
+
+/// The keys that the game puts together, and those of the goals.
+Keys ComposedKeys() {
+    Keys keys;
+    for (int type = 0; type <= static_cast<int>(LevelType::SCORE); ++type) {
+        const std::string goal = Level::GetGoalDescription(static_cast<LevelType>(type));
+        keys.insert({goal, goal + "_win"});
+    }
+    for (const int stars : {1, 2, 3}) {
+        for (const char variant : {'a', 'b', 'c'}) keys.insert(fmt::format("{}star_{}", stars, variant));
+    }
+    for (const char* kind : {"FLURRIKS", "GROWING_BALL_PRE_LEVEL", "DOUBLE_BALL_PRE_LEVEL", "FIREBALL_PRE_LEVEL"})
+        keys.insert(fmt::format("buy_{}", kind));
+    for (const char* prize : {"flurriks", "superaim", "sunblast", "boosterspack", "undo", "fireball",
+                              "fireballprelevel", "growingballprelevel", "doubleballprelevel"})
+        keys.insert(fmt::format("{}powerups", prize));
+    return keys;
+}
+
+TEST_F(TranslationsTest, EveryKeyInUseExistsOnceAndNoneIsSpare) {
+    const std::string code = ReadAll("game", ".cpp") + ReadAll("game", ".h"), data = ReadAll("data", ".json");
+    const Keys composed = ComposedKeys();
+
+    Keys missing = composed;
+    missing.merge(Matches(code, R"re((?:(?:Localization::Instance\(\)|texts)->Get|Translated)\("([^"]+)"\))re"));
+    missing.merge(Matches(code, R"re("((?:lose_|\w+_tuto_|intro0_|sunblast_\d)\w*)")re"));
+    missing.merge(Matches(data, R"re("(?:key|localizationKey|keyWith(?:out)?Lives|tip|message)": "(\w+)")re"));
+    for (const std::string& prize : Matches(data, R"re("elem": "(\w+)")re")) {
+        if (prize != "InfiniteLives") missing.insert(Strings::LowerAscii(prize));
+    }
+
+    Keys seen{"KEY"};
+    const std::vector<Row> table = ReadTable();
+    for (const Row& row : table | std::views::drop(1)) {
+        const std::string &key = row.front(), quoted = '"' + key + '"';
+        EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
+        EXPECT_TRUE(composed.contains(key) || code.find(quoted) != code.npos || data.find(quoted) != data.npos)
+            << "unused: " << key;
+        missing.erase(key);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(TranslationsTest, EveryCellIsFilledMarkedUpLikeTheEnglishAndDrawable) {
+    constexpr const char* MARKS = R"((<[^>]*>|\{\d*\}|[{}<>]))";
+    const std::vector<Row> table = ReadTable();
+    const Row& header = table.front();
+    ASSERT_THAT(header, ElementsAre("KEY", "English", "SPANISHLATINAMERICA", "FRENCHPARISIAN", "German", "Italian",
+                                    "BrazilianPortuguese", "Russian", "Japanese", "Korean", "CHINESEsimple",
+                                    "CHINESEtraditional", "Notes"));
+    for (const Row& row : table) {
+        ASSERT_EQ(row.size(), header.size()) << row.front();
+        for (std::size_t column = 1; column + 1 < row.size(); ++column) {
+            SCOPED_TRACE(row.front() + " in " + header[column]);
+            EXPECT_NE(row[column], "");
+            EXPECT_EQ(Matches(row[column], MARKS), Matches(row[1], MARKS));
+            for (const char32_t character : DecodeUtf8(row[column]))
+                EXPECT_TRUE(character == U'\n' || font::HasGlyph(character)) << EncodeUtf8({&character, 1});
+        }
+    }
+}
+
+struct Locale {
+    const char *variable, *value, *settingsTitle, *logo;
+};
+
+class LocaleTest : public GameTest, public testing::WithParamInterface<Locale> {
+protected:
+    /// The language of an environment in which only that one of the locale's variables is set.
+    static SystemLanguage LanguageWith(const Locale& locale) {
+        std::map<std::string, std::string> before;
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (const char* value = std::getenv(variable)) before[variable] = value;
+            unsetenv(variable);
+        }
+        setenv(locale.variable, locale.value, 1);
+        const SystemLanguage language = LanguageOfEnvironment();
+        unsetenv(locale.variable);
+        for (const auto& [variable, value] : before) setenv(variable.c_str(), value.c_str(), 1);
+        return language;
+    }
+};
+
+TEST_P(LocaleTest, TheCoverSpeaksTheSystemsLanguage) {
+    settings.language = LanguageWith(GetParam());
+    Play(fmt::format("progress 1\nawait buttons Play\nclick Settings\nawait texts {}", GetParam().settingsTitle));
+
+    const Ref<CoverLogos> cover = Scenes::FindFirst<CoverLogos>();
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->velmoraImage->sprite,
+              Resources::Load<Sprite>(fmt::format("OnDemand/Sprites/Cover/Velmora_{}", GetParam().logo)));
+}
+
+constexpr Locale LOCALES[] = {
+    {"LANGUAGE", "de:en", "Optionen", "ge"},  {"LC_ALL", "ru_RU.UTF-8", "Настройки", "ru"},
+    {"LANG", "pt_BR.UTF-8", "Ajustes", "en"}, {"LANG", "zh_CN.UTF-8", "设置", "chs"},
+    {"LANG", "zh_TW.UTF-8", "設定", "cht"},   {"LANG", "fi_FI.UTF-8", "Settings", "en"},
+};
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest, testing::ValuesIn(LOCALES));
+
+}  // namespace
+}  // namespace glint
