@@ -62,5 +62,19 @@ TEST_P(MapTutorialsTest, RandomInputNeverLeavesThePlayerStuck) {
     EXPECT_EQ(SaveManager::User().GetIntProgressPref("chest_5"), 1);
 }
 
+TEST_P(MapTutorialsTest, RandomInputAtTheChestStillOpensIt) {
+    EnterMap(5);
+    Play("click OpenLevel\nwait 2.5\nclick Play");
+    WinAndReturn();
+    Play("monkey 12\ntravel 6");
+    EXPECT_EQ(SaveManager::User().GetIntProgressPref("chest_5"), 1);
+}
+
+TEST_P(MapTutorialsTest, RandomInputAtTheCreaturesStillLeadsThroughTheirLevel) {
+    EnterMap(6);
+    Play("click Level 7\nwait 1\nmonkey 8\ntravel 7");
+    EXPECT_EQ(SaveManager::User().GetIntProgressPref("FlurriksTutorial"), 1);
+}
+
 }  // namespace
 }  // namespace glint

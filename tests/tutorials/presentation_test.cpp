@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/services_test.h"
 #include "tutorials/presentation/bands.h"
+#include "tutorials/presentation/final_party.h"
 #include "tutorials/presentation/presentation_camera_util.h"
 
 namespace glint {
@@ -57,6 +59,13 @@ TEST_F(PresentationTest, TheSkipButtonShowsOnlyWhileTheBandsAreIn) {
     EXPECT_FALSE(bands->skipIntroButton->IsActive());
     RunFor(2);
     EXPECT_FALSE(bands->Object()->IsActive());
+}
+
+TEST_F(PresentationTest, AFinalPartyWithoutItsStarStillLetsTheLevelEnd) {
+    ExpectError("Falta asignar alguna referencia.");
+    Instantiate(Template::Load("Effects/Finale/FinalParty"))->Get<FinalParty>()->starRenderer = nullptr;
+    RunFor(1);
+    EXPECT_EQ(CountBroadcasts("FinalPartyEnded"), 1);
 }
 
 }  // namespace

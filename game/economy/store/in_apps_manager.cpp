@@ -12,6 +12,7 @@
 #include "platform/social/facebook_manager.h"
 #include "play/controller/game_controller.h"
 #include "play/modes/game_mode.h"
+#include "play/power_ups/power_ups_manager.h"
 #include "ui/events.h"
 
 namespace glint {
@@ -92,8 +93,7 @@ void InAppsManager::GetBonusPrize(int quantity) {
 }
 
 void InAppsManager::GetBonusPrize(int quantity, PowerUpType type) {
-    SaveManager::User().SetPowerUps(type, WrappingAdd(SaveManager::User().PowerUps(type), quantity));
-    Messenger::Broadcast(events::PowerUpsAdded, type);
+    PowerUpsManager::Instance()->AddPowerUp(type, quantity);
     SaveManager::Instance()->SaveUser();
 }
 

@@ -47,7 +47,11 @@ void FinalParty::Describe(TypeBuilder<FinalParty>& type) {
 GLINT_COMPONENT(FinalParty);
 
 void FinalParty::OnStart() {
-    if (!stream1 || !stream2 || !starRenderer) return Log::Error("Falta asignar alguna referencia.");
+    if (!stream1 || !stream2 || !starRenderer) {
+        Log::Error("Falta asignar alguna referencia.");
+        // The won level waits for this.
+        return Messenger::Broadcast(events::FinalPartyEnded);
+    }
     SetStarMask(STAR_HIDDEN);
     StartRoutine(Celebrate());
 }
