@@ -10,6 +10,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/label.h"
+#include "map/screen/map_ui_controller.h"
 
 namespace glint {
 namespace {
@@ -63,7 +64,10 @@ void CoinsPopover::CloseCoinsPopUp(bool playSound) {
     Report(false);
 }
 
-void CoinsPopover::GoToSpecialOffer() { CloseCoinsPopUp(true); }
+void CoinsPopover::GoToSpecialOffer() {
+    CloseCoinsPopUp(true);
+    if (const Ref<MapUIController> map = MapUIController::Current()) map->ShowSpecialOfferPopup();
+}
 
 void CoinsPopover::Buy(const std::string& inAppBundle, bool oldOffer, Action additionalGift) {
     if (std::exchange(buying, true)) return;

@@ -6,6 +6,8 @@
 #include "core/player/save_manager.h"
 #include "core/rules/business_rules.h"
 #include "engine/host/preferences.h"
+#include "map/screen/map_ui_controller.h"
+#include "map/screen/menu_controller.h"
 
 namespace glint::SpecialOffers {
 namespace {
@@ -78,6 +80,7 @@ void ResetSpecialOffer() {
     if (Preferences::HasKey(SpecialOffer::CURRENT_KEY)) {
         SpecialOffer::DeleteCurrentSpecialOffer(Preferences::GetString(SpecialOffer::CURRENT_KEY));
     }
+    if (const Ref<MapUIController> map = MapUIController::Current()) map->menuController->ShowSpecialOfferButton(false);
 }
 
 std::map<std::string, std::vector<std::string>> GetPurchasedSpecialOffers() {

@@ -12,6 +12,8 @@
 #include "engine/render/text/unicode.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/label.h"
+#include "map/screen/map_ui_controller.h"
+#include "map/screen/menu_controller.h"
 #include "ui/dialogs/ui_controller.h"
 
 namespace glint {
@@ -94,7 +96,11 @@ void SpecialOffersPopover::Close(bool playSound) {
     UIController::PopoverAction(
         false, [this] { Hide(); }, playSound ? UISound::CANCEL : UISound::NONE);
     const std::optional<SpecialOffer> current = SpecialOffers::LoadCurrent();
-    if (current && !SpecialOffers::ContinueBeingValid(*current)) SpecialOffer::DeleteCurrentSpecialOffer(current->id);
+    const bool valid = current && SpecialOffers::ContinueBeingValid(*current);
+    if (current && !valid) SpecialOffer::DeleteCurrentSpecialOffer(current->id);
+    const bool onSale = valid && AppConfig::Instance()->SpecialOffersActive;
+    if (const Ref<MapUIController> map = MapUIController::Current())
+        map->menuController->ShowSpecialOfferButton(onSale, onSale ? &*current : nullptr);
 }
 
 void SpecialOffersPopover::Buy() {
