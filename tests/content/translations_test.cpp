@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <map>
 #include <ranges>
 #include <regex>
@@ -15,6 +14,7 @@
 #include "engine/scene/resources.h"
 #include "engine/widgets/image.h"
 #include "map/cover/cover_logos.h"
+#include "tests/content/project_files.h"
 #include "tests/support/game_test.h"
 
 namespace glint {
@@ -35,16 +35,6 @@ std::vector<Row> ReadTable() {
         for (const std::string& cell : *cells) row.push_back(cell);
     }
     return rows;
-}
-
-/// Every file with that ending below one of the project's folders, as one text.
-std::string ReadAll(const char* folder, const char* ending) {
-    const auto project = std::filesystem::canonical(*Assets::Find("translations.csv")).parent_path().parent_path();
-    std::string text;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(project / folder)) {
-        if (file.path().extension() == ending) text += *Files::Read(file.path().string());
-    }
-    return text;
 }
 
 /// What the pattern's first group holds, wherever the pattern matches.

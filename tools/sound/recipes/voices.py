@@ -3,7 +3,7 @@
 from script import INTROS
 from studio.band import CELESTA, HARP, play
 from studio.foley import WOOD, air, crackle, knock, puff, run, sparkle, thump, whoosh
-from studio.mastering import BREATH, CRY, EVENT, GRAND, SOFT, SPEECH, clip, numbered
+from studio.mastering import BREATH, CRY, EVENT, SOFT, SPEECH, clip, numbered
 from studio.sound import mix
 from studio.throat import Voice
 
@@ -104,11 +104,6 @@ CLIPS = {
         room=20),
     "brendle_cheer_1": clip(CRY, hooray(BRENDLE), room=20),
     "brendle_laugh": clip(CRY, laugh(BRENDLE, "o"), room=20),
-    "grumbler_roar": clip(
-        GRAND,
-        GRUMBLER.sing("moaaou", 1.7, -2, 5, 7, 4, -3).flutter(27, 19, depth=0.5).fx("overdrive 14"),
-        crackle(1.6, 150, 900).shape(0, 1, 0) * 0.3,
-        room=60),
 }
 for speaker, traits in CAST.items():
     CLIPS |= reactions(speaker.lower(), *traits)
