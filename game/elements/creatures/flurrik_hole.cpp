@@ -36,7 +36,6 @@ void FlurrikHole::IceIdle(float delay) {
         return;
     }
     animator->SetEnabled(true);
-    animator->ResetTrigger("IceIdleStop");
     animator->SetTrigger("IceIdle");
 }
 
@@ -46,7 +45,7 @@ void FlurrikHole::IceIdleAndStop(float delay) {
 }
 
 void FlurrikHole::IceCaught() {
-    animator->SetTrigger("IceIdleStop");
+    animator->ResetTrigger("IceIdle");
     animator->Play("IceCaught");
 }
 
@@ -64,7 +63,7 @@ void FlurrikHole::Jump() {
     StopAllRoutines();
     _jumping = true;
     Object()->SetLocalRotation({});
-    animator->SetTrigger("IceIdleStop");
+    animator->ResetTrigger("IceIdle");
     animator->Play("IceJump" + std::to_string(Random::Cosmetic().Range(1, ESCAPES + 1)));
     StartRoutine(Escape());
 }
