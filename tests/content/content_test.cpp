@@ -208,7 +208,7 @@ struct NameInCode {
 /// the class whose method makes the call.
 std::map<std::string, std::vector<NameInCode>> AnimatorNamesInCode() {
     const std::regex call(
-        R"re(\b(Play|CrossFade|CrossFadeSeconds|HasState|IsName|IsIn|SetTrigger|ResetTrigger|SetBool|SetInteger|SetFloat|GetBool|GetInteger|GetFloat)\()re");
+        R"re(\b(Play|CrossFade|CrossFadeSeconds|HasState|IsName|IsIn|PlayState|ShowFlurriks|PassTutorialStep|Fidget|SetTrigger|ResetTrigger|Trigger|SetBool|SetInteger|SetFloat|GetBool|GetInteger|GetFloat)\()re");
     const std::regex literal(R"re("([^"]*)")re");
     // A definition begins a line, "void Chest::Open() {", and a class is declared as "class Chest : public ... {".
     const std::regex definition(R"re(\n[A-Za-z][\w:<>&*, ]*?\b(\w+)::~?\w+\(|\b(?:class|struct) (\w+)\b[^;(]*\{)re");
@@ -266,6 +266,7 @@ const std::map<std::pair<std::string, std::string>, const char*> EXCUSED = {
     {{"MapTestController", "CameraMoveTest"}, "a developer's tool that no scene holds"},
     {{"Overview", "OverviewShow"}, "no map of ours has an overview"},
     {{"Overview", "OverviewHide"}, "no map of ours has an overview"},
+    {{"LandscapeTutorialsManager", "Intro_Shoot"}, "nothing calls CannonShotDummyBalls: our intro shows no dummy shot"},
 };
 
 /// The methods by which components of that type hear an animator's events.
@@ -325,6 +326,11 @@ protected:
     std::vector<Ref<SceneObject>> scenes, objects;
 };
 
+/// Classes that make objects from templates whose names they put together, and the folder of those templates.
+constexpr std::pair<const char*, const char*> MADE_BY_NAME[] = {
+    {"LandscapeTutorialsManager", "OnDemand/Game/Tutorial/"},
+};
+
 /// Every state and parameter that code names is in an animator that objects of its class carry: on the object or
 /// below it, or reachable through one of its fields, or the one whose state has it as a behaviour.
 TEST_F(AnimatorAgreementTest, NamesInCodeAreInTheControllers) {
@@ -342,6 +348,14 @@ TEST_F(AnimatorAgreementTest, NamesInCodeAreInTheControllers) {
             carryBelow(*component, *object);
             EachFieldTarget(*component, [&](const SceneObject& target) { carryBelow(*component, target); });
             for (const auto& controller : ControllerFields(*component)) carry(*component, controller);
+        }
+    }
+    for (const auto& [owner, prefix] : MADE_BY_NAME) {
+        for (const std::string& path : Assets::List("templates", ".json")) {
+            if (!path.starts_with(prefix)) continue;
+            for (const Ref<Animator>& animator :
+                 Template::Load(path).Prototype()->GetAllInChildren<Animator>(Search::All))
+                if (animator->Controller()) carried[owner].insert(animator->Controller());
         }
     }
     for (const std::string& path : Assets::List("animators", ".json")) {
@@ -369,8 +383,8 @@ TEST_F(AnimatorAgreementTest, NamesInCodeAreInTheControllers) {
                 ADD_FAILURE() << name.file << ": " << owner << " calls " << call
                               << ", but none of its objects has an animator";
             } else {
-                const bool state = name.call == "Play" || name.call.starts_with("CrossFade") ||
-                                   name.call == "HasState" || name.call == "IsName" || name.call == "IsIn";
+                const bool state =
+                    !name.call.ends_with("Trigger") && !name.call.starts_with("Set") && !name.call.starts_with("Get");
                 std::string sources;
                 const bool known = std::ranges::any_of(controllers->second, [&](const auto& controller) {
                     sources += " " + controller->source;
