@@ -233,7 +233,14 @@ std::map<std::string, std::vector<NameInCode>> AnimatorNamesInCode() {
                 if (code[end] == '"') end = code.find('"', end + 1);
                 depth += (code[end] == '(') - (code[end] == ')');
             }
-            const std::string argument = code.substr(begin, end - begin);
+            std::string argument = code.substr(begin, end - begin);
+            // A constant of the file, or one of a list of them: Play(STATES[hits]).
+            std::smatch constant;
+            if (std::regex_match(argument, constant, std::regex(R"re(([A-Z][A-Z0-9_]+)(\[.*\])?)re"))) {
+                std::smatch definition;
+                const std::regex defines("\\b" + constant[1].str() + R"re((?:\[\])?\s*=?\s*(\{[^}]*\}|"[^"]*"))re");
+                if (std::regex_search(code, definition, defines)) argument = definition[1];
+            }
             const bool joined =
                 argument.find('+') != std::string::npos || argument.find("format(") != std::string::npos;
             for (auto piece = std::sregex_iterator(argument.begin(), argument.end(), literal);
