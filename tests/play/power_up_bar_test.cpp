@@ -126,13 +126,40 @@ TEST_F(PowerUpBarTest, ALockedButtonOnlyExplainsItself) {
     EXPECT_FALSE(PowerUpButton::oneButtonActiveAtThisTime());
 }
 
+TEST_F(PowerUpBarTest, TheUndoButtonTakesATurnBackAndIsChargedForIt) {
+    Open(R"({"put": "blue", "line": [[0, 10], [0, 7]], "count": 4})");
+    const auto balls = [] { return Controller().cannon->RemainingBalls(); };
+    // Pressed while it has nothing to take back, it is greyed out and stays unselected.
+    const auto press = [this] {
+        Game().Tap(Pixel(Scenes::Find("UndoPowerUp")->Position()));
+        Game().Wait(1);
+    };
+    press();
+    EXPECT_EQ(Heard("PowerUpSelected"), 0);
+
+    PlayTurn();
+    ASSERT_GT(Score(), 0);
+    ASSERT_EQ(balls(), BALLS - 1);
+    Play("click UndoPowerUp\nuntil UndoFinished 10\nwait 1");
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(balls(), BALLS);
+    EXPECT_EQ(Owned(UNDO), 2);
+    EXPECT_FALSE(PowerUpButton::oneButtonActiveAtThisTime());
+    press();
+    EXPECT_EQ(Heard("UndoFinished"), 1);
+
+    PlayTurn();
+    Play("restart\nawait scene Castle_Zone_Water");
+    EXPECT_EQ(Owned(UNDO), 2);
+}
+
 TEST_F(PowerUpBarTest, RandomPlayNeverLeavesTheBarOrTheCannonStuck) {
     Prepare(
         R"({"put": "blue booster_shock blue booster_double bumper", "at": [0, 9.5], "grid": [9, 3], "spacing": 1.2})");
     Level::Instance()->GetLevel(LESSONS + 1, LevelIndex::MAIN_PATH)->balls = 60;
     SaveManager::User().SetCoins(100000);
     Enter();
-    const char* const buttons[] = {"SuperAim", "Fireball", "BoostersPack", "SunBlast"};
+    const char* const buttons[] = {"SuperAim", "Fireball", "BoostersPack", "SunBlast", "UndoPowerUp"};
     RandomStream dice(7);
     for (int move = 0; move < 120; ++move) {
         Game().Tap(dice.Value() < 0.5f ? Pixel(Scenes::Find(dice.Pick(buttons))->Position())
