@@ -168,5 +168,27 @@ TEST_F(StoreTest, TheDailyCheckLeavesTheWheelAlone) {
     EXPECT_EQ(SaveManager::User().WheelTime(), 5000000);
 }
 
+TEST_F(StoreTest, TheMapChecksTheDayAsItOpens) {
+    const auto today = [] {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::days>(LocalClock::Now() - DailyRewardModel::baseDate).count());
+    };
+    struct Case {
+        int stored;
+        bool controllerStays;
+        int storedAfter;
+    };
+    Play("progress 1\nawait scene Castle_Zone_Water");
+    const int now = today();
+    for (const Case& c : {Case{now - 1, true, now - 1}, Case{now, false, now}, Case{now + 40, false, now}}) {
+        SCOPED_TRACE(c.stored - now);
+        SaveManager::User().SetIntUserPref(DailyRewardModel::LAST_DAY_KEY, c.stored);
+        SaveManager::Instance()->SaveLocalUser(false);
+        Play("restart\nawait scene Castle_Zone_Water\nwait 1");
+        EXPECT_EQ(static_cast<bool>(Scenes::FindFirst<DailyRewardController>()), c.controllerStays);
+        EXPECT_EQ(SaveManager::User().GetIntUserPref(DailyRewardModel::LAST_DAY_KEY), c.storedAfter);
+    }
+}
+
 }  // namespace
 }  // namespace glint
