@@ -22,6 +22,8 @@
 #include "play/modes/random_goals.h"
 #include "play/modes/shot_credits.h"
 #include "play/scoring/score_manager.h"
+#include "play/tricks/special_shots.h"
+#include "play/tricks/tile_to_booster.h"
 #include "tests/play/mode_test.h"
 
 namespace glint {
@@ -289,6 +291,20 @@ TEST_F(ModeRulesTest, APowerupCandidateIsFreedByTheEndOfItsOwnTileOnly) {
     Hit(tiles[2]);
     EXPECT_GE(Game().LastBroadcastFrame("BoosterCandidateAvailable"), 0);
     EXPECT_FALSE(candidate->instantiatedCandidate);
+}
+
+TEST_F(ModeRulesTest, APowerupCandidateIsInUseWhileItsBoosterTileIsActive) {
+    UseBoard("mode_colored", R"({"put": "goal blue+booster", "line": [[1, 9], [3, 9]], "count": 2})");
+    Enter(COLORED);
+    const auto candidate = Scenes::FindFirst<PowerupCandidate>();
+    EXPECT_FALSE(candidate->IsUsed());
+    const Ref<SceneObject> tile =
+        Controller().specialShotsManager->tileToBooster->CreateBoosterTile(candidate, Booster::doubleBall, false);
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(candidate->IsUsed());
+    EXPECT_FALSE(candidate->CanBeCreated(LayerMask::All()));
+    tile->SetActive(false);
+    EXPECT_FALSE(candidate->IsUsed());
 }
 
 TEST_F(ModeRulesTest, TheCreaturesTubReturnsABall) {
