@@ -77,5 +77,11 @@ TEST_F(FunnelPlayTest, AFreshPlayersFirstSevenLevelsStoreTheirSteps) {
     EXPECT_LE(StoredSteps(), 73);
 }
 
+TEST_F(FunnelPlayTest, TheShippedGameFollowsTheWholeList) {
+    Play("until LevelLoaded\nwait 1");
+    LogStep("_end_summary_next_pressed", 0, 19);
+    EXPECT_EQ(StoredSteps(), 151);
+}
+
 }  // namespace
 }  // namespace glint
