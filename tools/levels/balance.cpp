@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "core/helpers/strings.h"
 #include "core/levels/level.h"
 #include "engine/math/math.h"
 
@@ -66,7 +67,10 @@ LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
                100 * WinRate(attempts), 100 * TargetWinRate(level));
     if (WinRate(attempts) == 0) throw std::runtime_error("the casual player never wins it");
 
-    const int one = RoundScore(WinningScore(attempts, 0) / 3);
+    // Any win earns the first star; on a score level it marks the goal on the score bar, the one place it shows.
+    const std::optional<int> goal =
+        level.type == LevelType::SCORE ? Strings::ParseInt(level.extra.value_or("")) : std::nullopt;
+    const int one = goal.value_or(RoundScore(WinningScore(attempts, 0) / 3));
     const int two = std::max(one + 500, RoundScore(WinningScore(attempts, 0.5f)));
     level.scores = {one, two, std::max(two + 500, RoundScore(WinningScore(attempts, 0.9f)))};
     return level;
