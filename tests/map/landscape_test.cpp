@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "map/cover/cover_camera_animation.h"
 #include "map/events.h"
+#include "map/scenery/road_plan.h"
 #include "map/scenery/scenery.h"
 #include "map/scroll/map_drag_linear.h"
 #include "map/streaming/map_optimization_dynamic.h"
@@ -42,6 +43,32 @@ protected:
 
     static float Pitch() { return DeltaAngle(0, Camera::Main()->Object()->WorldEuler().x); }
 };
+
+/// The walk of `Route::PassesWithin` in its plainest form, which the map's scenery was first laid out by.
+bool PlainlyPassesWithin(const Route& route, float radius, Vec2 of) {
+    for (float along = 0; along < route.Length();) {
+        const float gap = glm::distance(route.PointAt(along), of) - radius;
+        if (gap < 0) return true;
+        along += std::max(gap, 0.5f);
+    }
+    return false;
+}
+
+TEST(RouteTest, TheQuickWalkAnswersAsThePlainOneDoes) {
+    const Route route({{0, 0}, {12, 30}, {-8, 60}, {20, 90}, {0, 140}});
+    int near = 0, far = 0;
+    for (float x = -40; x <= 40; x += 0.73f) {
+        for (float z = -20; z <= 160; z += 1.37f) {
+            for (const float radius : {0.2f, 3.f, 9.f}) {
+                const bool passes = PlainlyPassesWithin(route, radius, {x, z});
+                ASSERT_EQ(route.PassesWithin(radius, {x, z}), passes) << x << ", " << z << " within " << radius;
+                ++(passes ? near : far);
+            }
+        }
+    }
+    EXPECT_GT(near, 1000);
+    EXPECT_GT(far, 1000);
+}
 
 TEST_F(LandscapeTest, AChunkIsLoadedAheadAndDroppedBehind) {
     WriteAsset("templates/OnDemand/Map/Tower.json", "{}");

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -14,8 +13,9 @@
 namespace glint::baker {
 namespace {
 
-constexpr int PAGE_WIDTH = 2048;
-/// Pages are cut down to what they hold. A group that stays on one page stays in one draw call.
+/// Pages are cut down to what they hold. A group that stays on one page stays in one draw call, so a group that
+/// overflows a page of the usual width gets one twice as wide, if that holds all of it.
+constexpr int PAGE_WIDTH = 2048, WIDEST_PAGE = 4096;
 constexpr int TALLEST_PAGE = 4096;
 constexpr int LARGEST_SHARED_SIDE = 1000;
 
@@ -25,16 +25,16 @@ constexpr int CELL = 1 << ATLAS_MIP_LEVELS;
 int CellsFor(int pixels) { return (pixels + CELL - 1) / CELL + 2; }
 
 /// Fills one page, and removes what fitted from `waiting`.
-Page FillAtlas(std::vector<const Picture*>& waiting) {
-    constexpr int COLUMNS = PAGE_WIDTH / CELL, ROWS = TALLEST_PAGE / CELL;
+Page FillAtlas(std::vector<const Picture*>& waiting, int width) {
+    const int columns = width / CELL, rows = TALLEST_PAGE / CELL;
     std::vector<stbrp_rect> boxes(waiting.size());
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         boxes[i].w = CellsFor(waiting[i]->width);
         boxes[i].h = CellsFor(waiting[i]->height);
     }
-    std::vector<stbrp_node> nodes(COLUMNS);
+    std::vector<stbrp_node> nodes(columns);
     stbrp_context packer;
-    stbrp_init_target(&packer, COLUMNS, ROWS, nodes.data(), COLUMNS);
+    stbrp_init_target(&packer, columns, rows, nodes.data(), columns);
     stbrp_pack_rects(&packer, boxes.data(), int(boxes.size()));
 
     Page page;
@@ -76,18 +76,28 @@ Bitmap Page::Compose() const {
     return page;
 }
 
-std::vector<Page> LayOutPages(std::span<const Picture> pictures) {
+std::vector<Page> LayOutPages(std::span<const Picture> pictures, const PageSharing& sharing) {
     std::vector<Page> pages;
     std::map<std::string, std::vector<const Picture*>> groups;
     for (const Picture& picture : pictures) {
         if (picture.tiles || std::max(picture.width, picture.height) > LARGEST_SHARED_SIDE) {
             pages.push_back({picture.width, picture.height, false, {{&picture, 0, 0}}});
         } else {
-            groups[picture.Group()].push_back(&picture);
+            const auto shared = sharing.find(picture.Group());
+            groups[shared == sharing.end() ? picture.Group() : shared->second].push_back(&picture);
         }
     }
     for (auto& [group, waiting] : groups) {
-        while (!waiting.empty()) pages.push_back(FillAtlas(waiting));
+        std::vector<const Picture*> whole = waiting;
+        Page page = FillAtlas(waiting, PAGE_WIDTH);
+        if (!waiting.empty()) {
+            if (Page wide = FillAtlas(whole, WIDEST_PAGE); whole.empty()) {
+                pages.push_back(std::move(wide));
+                continue;
+            }
+        }
+        pages.push_back(std::move(page));
+        while (!waiting.empty()) pages.push_back(FillAtlas(waiting, PAGE_WIDTH));
     }
     return pages;
 }

@@ -1,7 +1,9 @@
 /// Lays pictures out on texture pages.
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tools/baker/picture.h"
@@ -24,7 +26,10 @@ struct Page {
     Bitmap Compose() const;
 };
 
+/// Groups named in one set share their pages, as if they were one group: each maps to the set's first.
+using PageSharing = std::map<std::string, std::string>;
+
 /// The pages point into `pictures`.
-std::vector<Page> LayOutPages(std::span<const Picture> pictures);
+std::vector<Page> LayOutPages(std::span<const Picture> pictures, const PageSharing& sharing = {});
 
 }  // namespace glint::baker

@@ -55,6 +55,22 @@ std::vector<Picture> PreparePictures(const BakeFolders& folders, std::vector<std
     return pictures;
 }
 
+/// `pages.json` in the art folder: {"shared": [["GroupA", "GroupB"], ...]}.
+PageSharing ReadPageSharing(const fs::path& artFolder) {
+    PageSharing sharing;
+    const std::string text = ReadText(artFolder / "pages.json");
+    if (text.empty()) return sharing;
+    try {
+        const Json settings = Json::parse(text);
+        for (const Json& set : settings.at("shared")) {
+            for (const Json& group : set) sharing[group.get<std::string>()] = set.at(0).get<std::string>();
+        }
+    } catch (const Json::exception& error) {
+        throw std::runtime_error((artFolder / "pages.json").string() + ": " + error.what());
+    }
+    return sharing;
+}
+
 Json DescribeSprite(const Page::Placement& placement) {
     const Picture& picture = *placement.picture;
     const PixelRect& visible = picture.visible;
@@ -99,7 +115,7 @@ std::vector<std::string> Bake(const BakeFolders& folders) {
 
     std::vector<std::string> errors;
     const std::vector<Picture> pictures = PreparePictures(folders, errors);
-    const std::vector<Page> pages = LayOutPages(pictures);
+    const std::vector<Page> pages = LayOutPages(pictures, ReadPageSharing(folders.art));
     InParallel(pages.size(), [&](std::size_t i) {
         const fs::path file = folders.output / pages[i].FileName();
         if (!exists(file)) WriteAtomically(file, pages[i].Compose());

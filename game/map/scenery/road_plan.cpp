@@ -54,12 +54,22 @@ Route::Route(const std::vector<Vec2>& through) : _samples{{through.front(), 0}} 
             _samples.push_back({point, Length() + glm::distance(_samples.back().point, point)});
         }
     }
+    _rest.resize(_samples.size());
+    Box rest{_samples.back().point, _samples.back().point};
+    for (std::size_t i = _samples.size(); i-- > 0;) {
+        rest = {glm::min(rest.low, _samples[i].point), glm::max(rest.high, _samples[i].point)};
+        _rest[i] = rest;
+    }
+}
+
+Vec2 Route::Between(std::size_t to, float distance) const {
+    const Sample &from = _samples[to - 1], &next = _samples[to];
+    return Lerp(from.point, next.point, InverseLerp(from.distance, next.distance, distance));
 }
 
 Vec2 Route::PointAt(float distance) const {
     const auto to = std::ranges::lower_bound(_samples.begin() + 1, _samples.end() - 1, distance, {}, &Sample::distance);
-    const auto from = to - 1;
-    return Lerp(from->point, to->point, InverseLerp(from->distance, to->distance, distance));
+    return Between(std::size_t(to - _samples.begin()), distance);
 }
 
 Vec2 Route::RightAt(float distance) const {
@@ -69,8 +79,16 @@ Vec2 Route::RightAt(float distance) const {
 
 bool Route::PassesWithin(float radius, Vec2 of) const {
     constexpr float SHORTEST_STRIDE = 0.5f;
+    /// Well above what rounding can move a point of the way out of its box.
+    constexpr float ROUNDING = 0.01f;
+    // Walks as `PointAt` would find its points, but finds them in order, and stops as soon as the rest of the way
+    // lies too far off to come within reach.
+    std::size_t to = 1;
     for (float along = 0; along < Length();) {
-        const float gap = glm::distance(PointAt(along), of) - radius;
+        while (to < _samples.size() - 1 && _samples[to].distance < along) ++to;
+        const Box& rest = _rest[to - 1];
+        if (glm::distance(glm::clamp(of, rest.low, rest.high), of) > radius + ROUNDING) return false;
+        const float gap = glm::distance(Between(to, along), of) - radius;
         if (gap < 0) return true;
         along += std::max(gap, SHORTEST_STRIDE);
     }

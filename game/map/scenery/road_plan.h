@@ -38,9 +38,17 @@ private:
         Vec2 point;
         float distance;
     };
+    struct Box {
+        Vec2 low, high;
+    };
+
+    /// `distance` along the way, between the samples `to - 1` and `to`.
+    Vec2 Between(std::size_t to, float distance) const;
 
     std::vector<Section> _sections;
     std::vector<Sample> _samples;
+    /// By sample: the box around it and all samples after it, and so around the rest of the way from there.
+    std::vector<Box> _rest;
 };
 
 /// An ellipse on the ground, written [x, z, radius across, radius along].

@@ -136,16 +136,17 @@ bool Scenery::Suits(Habitat habitat, Vec2 point) const {
 }
 
 bool Scenery::HasRoomFor(const Card& card) const {
-    const auto isCrowdedBy = [&, width = card.Size().x](const Card& other) {
-        return glm::distance(card.at, other.at) < ELBOW_ROOM * (width + other.Size().x) / 2;
+    const auto isCrowdedBy = [&, width = card.Size().x](const std::pair<Vec2, float>& other) {
+        return glm::distance(card.at, other.first) < ELBOW_ROOM * (width + other.second) / 2;
     };
+    // The road plan is the dearest to ask, so it is asked last.
     const auto hidesSomething = [&](const Oval& disc) {
         const auto isLandmark = [&](const Card& landmark) {
             return Touches(disc, {landmark.at, landmark.Size().x * Vec2(0.3f, 0.1f)});
         };
-        return plan->IsTaken(disc.centre, disc.radii.x + WAY_HALF_WIDTH) ||
-               std::ranges::any_of(landmarks, isLandmark) ||
-               std::ranges::any_of(clearings, [&](const Oval& clearing) { return Touches(disc, clearing); });
+        return std::ranges::any_of(landmarks, isLandmark) ||
+               std::ranges::any_of(clearings, [&](const Oval& clearing) { return Touches(disc, clearing); }) ||
+               plan->IsTaken(disc.centre, disc.radii.x + WAY_HALF_WIDTH);
     };
     return std::ranges::none_of(_standing, isCrowdedBy) && std::ranges::none_of(card.HiddenGround(), hidesSomething);
 }
@@ -159,7 +160,7 @@ void Scenery::Stand(const Card& card) {
     renderer->sprite = card.sprite;
     renderer->flipX = card.flip;
     renderer->SetSharedMaterial(cardMaterial);
-    _standing.push_back(card);
+    _standing.emplace_back(card.at, card.Size().x);
 }
 
 void Scenery::Lay(const Patch& patch) {

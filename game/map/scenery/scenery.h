@@ -79,7 +79,8 @@ private:
     void Stand(const Card& card);
     void Lay(const Patch& patch);
 
-    std::vector<Card> _standing;
+    /// Where the cards stand, and how wide they are.
+    std::vector<std::pair<Vec2, float>> _standing;
 };
 
 }  // namespace glint

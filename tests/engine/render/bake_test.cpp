@@ -1,5 +1,7 @@
 #include "tools/baker/bake.h"
 
+#include "tools/baker/atlas.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/host/files.h"
@@ -86,6 +88,55 @@ TEST_F(BakeTest, NamesEachBadPictureAndBakesTheRest) {
     EXPECT_NE(errors[0].find("broken.svg"), std::string::npos);
     EXPECT_NE(errors[1].find("viewBox"), std::string::npos);
     EXPECT_TRUE(exists(PageOf("A/good")));
+}
+
+TEST_F(BakeTest, GroupsNamedTogetherShareTheirPage) {
+    Draw("A/red", SQUARE, RED);
+    Draw("B/red", SQUARE, RED);
+    Draw("C/red", SQUARE, RED);
+    ASSERT_TRUE(Files::Replace(folders.art / "pages.json", R"({"shared": [["A", "B"]]})"));
+    ASSERT_TRUE(Bake(folders).empty());
+    EXPECT_EQ(PageOf("A/red"), PageOf("B/red"));
+    EXPECT_NE(PageOf("A/red"), PageOf("C/red"));
+
+    for (const std::string malformed : {R"({"shared": "A"})", R"({"shared": [["A", 2]]})", "{"}) {
+        ASSERT_TRUE(Files::Replace(folders.art / "pages.json", malformed));
+        try {
+            Bake(folders);
+            ADD_FAILURE() << malformed << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("pages.json"), std::string::npos) << error.what();
+        }
+    }
+}
+
+/// Pictures of 1000 x 1000 pixels, which take 1008 x 1008 on a page with their margin.
+std::vector<Picture> LargePictures(int count) {
+    std::vector<Picture> pictures(count);
+    for (int i = 0; i < count; ++i) pictures[i] = {.name = "A/" + std::to_string(i), .width = 1000, .height = 1000};
+    return pictures;
+}
+
+TEST(AtlasLayoutTest, AGroupTooBigForOnePageTakesAWiderOneIfThatHoldsIt) {
+    const struct {
+        int pictures;
+        std::size_t pages;
+        int widest;
+    } cases[] = {{8, 1, 2048}, {9, 1, 4096}, {16, 1, 4096}, {17, 3, 2048}};
+    for (const auto& [count, pageCount, widest] : cases) {
+        const std::vector<Picture> pictures = LargePictures(count);
+        const std::vector<Page> pages = LayOutPages(pictures);
+        std::size_t placed = 0;
+        int width = 0;
+        for (const Page& page : pages) {
+            placed += page.placements.size();
+            width = std::max(width, page.width);
+        }
+        EXPECT_EQ(pages.size(), pageCount) << count << " pictures";
+        EXPECT_LE(width, widest) << count << " pictures";
+        EXPECT_GT(width, widest / 2) << count << " pictures";
+        EXPECT_EQ(placed, pictures.size());
+    }
 }
 
 }  // namespace
