@@ -1,5 +1,7 @@
 #include "tools/players/traveller.h"
 
+#include <cstdio>
+
 #include "core/config/app_config.h"
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
@@ -95,7 +97,8 @@ private:
         return !buttons.empty();
     }
 
-    /// Waits out a road block, or scrolls to and fro in ever wider sweeps.
+    /// Waits out a road block; scrolls towards the errand's level when the levels in sight lie all on one side of
+    /// it, and to and fro in ever wider sweeps when they do not tell.
     void LookFor(const Errand& errand) {
         if (errand.level && errand.level->Branch == LevelIndex::MAIN_PATH && FindClickable("Roadblock")) {
             Calendar::Advance(ROAD_BLOCK_WAIT_SECONDS);
@@ -104,9 +107,33 @@ private:
             return;
         }
         if (std::exchange(_sought, errand.name) != errand.name) _sweep = _stepsLeft = 0;
+        if (const std::optional<std::pair<int, int>> seen = PlacesInSight();
+            seen && (errand.place < seen->first || errand.place > seen->second)) {
+            constexpr float LONG_DRAG = 0.3f;
+            _sweep = _stepsLeft = 0;
+            return Drag(errand.place > seen->second ? LONG_DRAG : -LONG_DRAG);
+        }
         if (_stepsLeft-- == 0) _stepsLeft = ++_sweep;
+        constexpr float SHORT_DRAG = 0.15f;
+        Drag(_sweep % 2 == 1 ? SHORT_DRAG : -SHORT_DRAG);
+    }
+
+    /// Down the screen, which brings later levels into sight; a share of the picture's height.
+    void Drag(float length) {
         constexpr float DRAG_SECONDS = 0.8f;
-        _driver.Drag(PointAt(0.5f, 0.5f), PointAt(0.5f, _sweep % 2 == 1 ? 0.65f : 0.35f), DRAG_SECONDS);
+        _driver.Drag(PointAt(0.5f, 0.5f - length / 2), PointAt(0.5f, 0.5f + length / 2), DRAG_SECONDS);
+    }
+
+    /// The lowest and the highest main level at which a level in sight lies.
+    static std::optional<std::pair<int, int>> PlacesInSight() {
+        std::optional<std::pair<int, int>> seen;
+        for (const Clickable& clickable : Clickables()) {
+            int place = 0;
+            if (std::sscanf(clickable.name.c_str(), "Level %d", &place) != 1) continue;
+            seen =
+                seen ? std::pair(std::min(seen->first, place), std::max(seen->second, place)) : std::pair(place, place);
+        }
+        return seen;
     }
 
     Driver& _driver;
