@@ -1,11 +1,17 @@
 #include "engine/host/main_loop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <utility>
 
+#include "engine/host/log.h"
 #include "engine/host/window.h"
 #include "engine/input/device_events.h"
 #include "engine/render/painter.h"
@@ -17,6 +23,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
+
+/// Since the kernel started the process, to a hundredth of a second; none where the system does not tell.
+std::optional<double> SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
+    std::string line;
+    double sinceBoot = 0;
+    if (!std::getline(stat, line) || !(uptime >> sinceBoot)) return std::nullopt;
+    // The name in brackets may hold spaces; the start time is the 20th field after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!fields || ticksPerSecond <= 0) return std::nullopt;
+    return sinceBoot - std::stod(field) / double(ticksPerSecond);
+}
 
 class MainLoop {
 public:
@@ -42,9 +64,12 @@ private:
         if (event.type == SDL_QUIT) Application::Quit();
         if (event.type != SDL_WINDOWEVENT) return;
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+            // Hidden is how some desktops minimise, and nothing of the window can be seen either way.
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: _minimised = true; break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_FOCUS_GAINED: _minimised = false; break;
             default: return;
         }
@@ -57,6 +82,10 @@ private:
         Screen::Resize(picture.width, picture.height);
         _runtime.Frame(Duration(start - std::exchange(_lastFrame, start)).count(), [this] { _painter.DrawFrame(); });
         _window.Present();
+        if (!std::exchange(_shownOnce, true)) {
+            if (const auto seconds = SecondsSinceProcessStart())
+                Log::Info("First frame shown {:.2f} s after start", *seconds);
+        }
 
         // Deadlines follow one another, so that oversleeping in one frame is made up in the next.
         const auto period = std::chrono::round<Clock::duration>(Duration(1.0 / Time::TargetFrameRate()));
@@ -68,7 +97,7 @@ private:
     Window& _window;
     Painter _painter;
     Clock::time_point _lastFrame = Clock::now(), _deadline = _lastFrame;
-    bool _minimised = false;
+    bool _minimised = false, _shownOnce = false;
 };
 
 }  // namespace
