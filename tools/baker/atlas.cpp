@@ -13,8 +13,9 @@
 namespace glint::baker {
 namespace {
 
-/// Pages are cut down to what they hold. A group that stays on one page stays in one draw call, so a group that
-/// overflows a page of the usual width gets one twice as wide, if that holds all of it.
+/// Pages are cut down to what they hold. A group that stays on one page stays in one draw call, so groups that share
+/// their pages and overflow one of the usual width get one twice as wide, if that holds all of them. Other groups
+/// keep to the usual width, lest a scene that draws from a part of a group have to load all of it.
 constexpr int PAGE_WIDTH = 2048, WIDEST_PAGE = 4096;
 constexpr int TALLEST_PAGE = 4096;
 constexpr int LARGEST_SHARED_SIDE = 1000;
@@ -87,10 +88,13 @@ std::vector<Page> LayOutPages(std::span<const Picture> pictures, const PageShari
             groups[shared == sharing.end() ? picture.Group() : shared->second].push_back(&picture);
         }
     }
+    const auto isShared = [&](const std::string& group) {
+        return std::ranges::any_of(sharing, [&](const auto& entry) { return entry.second == group; });
+    };
     for (auto& [group, waiting] : groups) {
         std::vector<const Picture*> whole = waiting;
         Page page = FillAtlas(waiting, PAGE_WIDTH);
-        if (!waiting.empty()) {
+        if (!waiting.empty() && isShared(group)) {
             if (Page wide = FillAtlas(whole, WIDEST_PAGE); whole.empty()) {
                 pages.push_back(std::move(wide));
                 continue;

@@ -110,31 +110,35 @@ TEST_F(BakeTest, GroupsNamedTogetherShareTheirPage) {
     }
 }
 
-/// Pictures of 1000 x 1000 pixels, which take 1008 x 1008 on a page with their margin.
+/// Pictures of 1000 x 1000 pixels, which take 1008 x 1008 on a page with their margin, half in each of two groups.
 std::vector<Picture> LargePictures(int count) {
     std::vector<Picture> pictures(count);
-    for (int i = 0; i < count; ++i) pictures[i] = {.name = "A/" + std::to_string(i), .width = 1000, .height = 1000};
+    for (int i = 0; i < count; ++i)
+        pictures[i] = {.name = (i % 2 ? "A/" : "B/") + std::to_string(i), .width = 1000, .height = 1000};
     return pictures;
 }
 
-TEST(AtlasLayoutTest, AGroupTooBigForOnePageTakesAWiderOneIfThatHoldsIt) {
+TEST(AtlasLayoutTest, SharingGroupsTooBigForOnePageTakeAWiderOneIfThatHoldsThem) {
+    const PageSharing sharing{{"A", "A"}, {"B", "A"}};
     const struct {
         int pictures;
+        bool shared;
         std::size_t pages;
         int widest;
-    } cases[] = {{8, 1, 2048}, {9, 1, 4096}, {16, 1, 4096}, {17, 3, 2048}};
-    for (const auto& [count, pageCount, widest] : cases) {
+    } cases[] = {{8, true, 1, 2048},  {9, true, 1, 4096},   {16, true, 1, 4096},
+                 {17, true, 3, 2048}, {16, false, 2, 2048}, {18, false, 4, 2048}};
+    for (const auto& [count, shared, pageCount, widest] : cases) {
         const std::vector<Picture> pictures = LargePictures(count);
-        const std::vector<Page> pages = LayOutPages(pictures);
+        const std::vector<Page> pages = LayOutPages(pictures, shared ? sharing : PageSharing{});
         std::size_t placed = 0;
         int width = 0;
         for (const Page& page : pages) {
             placed += page.placements.size();
             width = std::max(width, page.width);
         }
-        EXPECT_EQ(pages.size(), pageCount) << count << " pictures";
-        EXPECT_LE(width, widest) << count << " pictures";
-        EXPECT_GT(width, widest / 2) << count << " pictures";
+        EXPECT_EQ(pages.size(), pageCount) << count << " pictures, shared " << shared;
+        EXPECT_LE(width, widest) << count << " pictures, shared " << shared;
+        EXPECT_GT(width, widest / 2) << count << " pictures, shared " << shared;
         EXPECT_EQ(placed, pictures.size());
     }
 }
