@@ -62,6 +62,15 @@ void PasteWithMargin(const Bitmap& picture, int left, int bottom, Bitmap& page) 
     }
 }
 
+/// The set of the innermost folder named in `sharing` that holds the picture, or else its group.
+std::string PageGroupOf(const Picture& picture, const PageSharing& sharing) {
+    for (std::string folder = picture.name; folder.find('/') != std::string::npos;) {
+        folder.resize(folder.rfind('/'));
+        if (const auto set = sharing.find(folder); set != sharing.end()) return set->second;
+    }
+    return picture.Group();
+}
+
 }  // namespace
 
 std::string Page::FileName() const {
@@ -84,8 +93,7 @@ std::vector<Page> LayOutPages(std::span<const Picture> pictures, const PageShari
         if (picture.tiles || std::max(picture.width, picture.height) > LARGEST_SHARED_SIDE) {
             pages.push_back({picture.width, picture.height, false, {{&picture, 0, 0}}});
         } else {
-            const auto shared = sharing.find(picture.Group());
-            groups[shared == sharing.end() ? picture.Group() : shared->second].push_back(&picture);
+            groups[PageGroupOf(picture, sharing)].push_back(&picture);
         }
     }
     const auto isShared = [&](const std::string& group) {

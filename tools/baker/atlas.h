@@ -26,7 +26,8 @@ struct Page {
     Bitmap Compose() const;
 };
 
-/// Groups named in one set share their pages, as if they were one group: each maps to the set's first.
+/// Groups named in one set share their pages, as if they were one group: each maps to the set's first. A folder
+/// within a group may be named too; a set of that folder alone keeps it on pages of its own.
 using PageSharing = std::map<std::string, std::string>;
 
 /// The pages point into `pictures`.

@@ -91,13 +91,16 @@ TEST_F(BakeTest, NamesEachBadPictureAndBakesTheRest) {
 }
 
 TEST_F(BakeTest, GroupsNamedTogetherShareTheirPage) {
-    Draw("A/red", SQUARE, RED);
-    Draw("B/red", SQUARE, RED);
-    Draw("C/red", SQUARE, RED);
-    ASSERT_TRUE(Files::Replace(folders.art / "pages.json", R"({"shared": [["A", "B"]]})"));
+    for (const std::string name : {"A/red", "A/sub/red", "A/apart/red", "A/apart/inner/red", "B/red", "C/red"}) {
+        Draw(name, SQUARE, RED);
+    }
+    ASSERT_TRUE(Files::Replace(folders.art / "pages.json", R"({"shared": [["A", "B"], ["A/apart"]]})"));
     ASSERT_TRUE(Bake(folders).empty());
     EXPECT_EQ(PageOf("A/red"), PageOf("B/red"));
+    EXPECT_EQ(PageOf("A/red"), PageOf("A/sub/red"));
     EXPECT_NE(PageOf("A/red"), PageOf("C/red"));
+    EXPECT_NE(PageOf("A/red"), PageOf("A/apart/red"));
+    EXPECT_EQ(PageOf("A/apart/red"), PageOf("A/apart/inner/red"));
 
     for (const std::string malformed : {R"({"shared": "A"})", R"({"shared": [["A", 2]]})", "{"}) {
         ASSERT_TRUE(Files::Replace(folders.art / "pages.json", malformed));
