@@ -1,5 +1,9 @@
 #include "engine/host/application.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <ctime>
 
@@ -33,7 +37,16 @@ Host& State() { return World::Service<Host>(); }
 
 }  // namespace
 
-void Application::Configure(const HostSettings& settings) { State().settings = settings; }
+void Application::Configure(const HostSettings& settings) {
+    State().settings = settings;
+#ifdef __GLIBC__
+    // Pictures come and go with scenes, each tens of megabytes. Left to itself, the allocator raises the size from
+    // which it maps memory of its own each time one is freed, and then keeps what later scenes free. A fixed limit
+    // hands such memory back to the system at once.
+    constexpr int MAPPED_FROM_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
+#endif
+}
 const std::string& Application::DataFolder() { return State().settings.dataFolder; }
 SystemLanguage Application::Language() { return State().settings.language; }
 bool Application::IsDebugBuild() { return State().settings.debugBuild; }
