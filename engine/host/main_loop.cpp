@@ -50,7 +50,7 @@ public:
             while (SDL_PollEvent(&event)) Handle(event);
             if (!_minimised) {
                 PlayFrame();
-            } else if (SDL_WaitEvent(&event)) {
+            } else if (!Application::WantsToQuit() && SDL_WaitEvent(&event)) {
                 Handle(event);
                 _lastFrame = Clock::now();
             }

@@ -1,4 +1,9 @@
+#include <SDL.h>
+
+#include "engine/host/main_loop.h"
 #include "engine/host/preferences.h"
+#include "engine/host/window.h"
+#include "engine/scene/time.h"
 #include "tests/support/engine_test.h"
 
 namespace glint {
@@ -31,6 +36,41 @@ TEST_F(HostTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
         Restart();
         EXPECT_EQ(Preferences::GetInt("boots"), 1);
         EXPECT_EQ(Files::Read(path + ending), damaged);
+    }
+}
+
+/// The window events are queued before the loop starts, and a request to quit ends their list.
+int FramesPlayedAfter(std::initializer_list<SDL_WindowEventID> events, Runtime& runtime) {
+    Window window{{.width = 160, .height = 100, .offscreen = true}};
+    for (const SDL_WindowEventID id : events) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = id;
+        event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        SDL_PushEvent(&event);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const int before = Time::FrameCount();
+    RunInWindow(runtime, window);
+    return Time::FrameCount() - before;
+}
+
+TEST_F(HostTest, AMinimisedOrHiddenWindowPlaysNoFrameUntilItIsBack) {
+    const struct {
+        std::initializer_list<SDL_WindowEventID> events;
+        int frames;
+    } cases[] = {
+        {{}, 1},
+        {{SDL_WINDOWEVENT_MINIMIZED}, 0},
+        {{SDL_WINDOWEVENT_HIDDEN}, 0},
+        {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, 1},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, 1},
+    };
+    for (const auto& [events, frames] : cases) {
+        Restart();
+        EXPECT_EQ(FramesPlayedAfter(events, *runtime), frames) << events.size() << " events";
     }
 }
 
