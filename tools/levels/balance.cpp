@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <regex>
 
 #include "core/helpers/strings.h"
@@ -16,6 +17,8 @@ constexpr int GENTLE_LEVELS = 10, LAST_LEVEL = 105, LEVELS_PER_WAVE = 5;
 constexpr float GENTLE_RATE = 0.95f, FIRST_WAVE_RATE = 0.8f, LAST_WAVE_RATE = 0.3f, WAVE_HEIGHT = 0.1f;
 /// A side branch is a reward, and a tutorial a lesson: neither is a test.
 constexpr float BRANCH_RATE = 0.7f, TUTORIAL_RATE = 0.85f;
+/// No level may be harder than this for the casual player.
+constexpr float LOWEST_RATE = 0.15f;
 
 int RoundScore(int score) { return std::max(1, (score + 250) / 500) * 500; }
 
@@ -57,14 +60,32 @@ LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
     }
 
     // That is an estimate, since the length of the queue shifts the game's timing; the real thing has the last word.
-    std::vector<Attempt> attempts = ground.Play(level, Player::Casual, seeds);
-    constexpr float TOLERANCE = 0.08f;
-    while (WinRate(attempts) < TargetWinRate(level) - TOLERANCE && level.balls < MOST_BALLS) {
-        ++level.balls;
-        attempts = ground.Play(level, Player::Casual, seeds);
+    // Taking the fewest balls that reach the target would overshoot it by half a ball's worth on average, so the
+    // count is walked to where the target lies between two neighbours, and the nearer of them is kept.
+    const float target = TargetWinRate(level);
+    std::map<int, std::vector<Attempt>> played;
+    const auto rate = [&](int balls) {
+        if (!played.contains(balls)) {
+            LevelData trial = level;
+            trial.balls = balls;
+            played[balls] = ground.Play(trial, Player::Casual, seeds);
+        }
+        return WinRate(played[balls]);
+    };
+    int balls = level.balls;
+    while (rate(balls) < target && balls < MOST_BALLS) ++balls;
+    while (balls > FEWEST_BALLS && rate(balls - 1) >= target) --balls;
+    if (balls > FEWEST_BALLS && rate(balls) >= target && target - rate(balls - 1) < rate(balls) - target &&
+        rate(balls - 1) >= LOWEST_RATE)
+        --balls;
+    level.balls = balls;
+    const std::vector<Attempt>& attempts = played[balls];
+    std::vector<std::string> rates;
+    for (const auto& [count, games] : played) {
+        rates.push_back(fmt::format("{} balls {:.0f}%", count, 100 * WinRate(games)));
     }
-    fmt::print("{}: {} balls; the casual player wins {:.0f}%, and should win {:.0f}%\n", level.name, level.balls,
-               100 * WinRate(attempts), 100 * TargetWinRate(level));
+    fmt::print("{}: {} balls; the casual player wins {:.0f}%, and should win {:.0f}% (measured: {})\n", level.name,
+               level.balls, 100 * WinRate(attempts), 100 * target, fmt::join(rates, ", "));
     if (WinRate(attempts) == 0) throw std::runtime_error("the casual player never wins it");
 
     // Any win earns the first star; on a score level it marks the goal on the score bar, the one place it shows.
