@@ -28,6 +28,36 @@ TEST_P(GadgetsTest, ABranchThrowsBackOnlyAFallingBall) {
     EXPECT_LT(glm::length(Send({1.2f, 8}, {0, 7}, 0.2f)->lastVelocity), 6);
 }
 
+// A branch out of the wall that is level wedges a ball at its root, or balances it on its crest, where it hops for
+// ever and every hop is a hit that scores. The board rules have every branch fall 14 degrees, which lets all go.
+TEST_P(GadgetsTest, ABranchThatFallsFromTheWallHoldsNoBall) {
+    struct Drops {
+        int hopping = 0, staying = 0;
+    };
+    const auto drop = [&](int angle) {
+        Lay(fmt::format(R"({{"put": "branch", "at": [-5.9, 6.6], "angle": {}}})", angle));
+        Drops drops;
+        for (float x = -5.7f; x < -4.25f; x += 0.1f) {
+            for (const float height : {7.5f, 9.f, 11.f}) {
+                const Ref<Ball> ball = BoardTest::Throw({x, height}, {0, -1}, GetParam() == Flight::Computed ? 3 : 0);
+                RunFor(18);
+                float fastest = 0;
+                for (int step = 0; step < 100 && ball && ball->Object()->IsActive(); ++step) {
+                    RunFor(0.02f);
+                    fastest = std::max(fastest, glm::length(ball->lastVelocity));
+                }
+                drops.staying += ball && ball->Object()->IsActive();
+                drops.hopping += ball && ball->Object()->IsActive() && fastest > 0.3f;
+                for (const Ref<Ball>& left : Scenes::FindAll<Ball>()) left->Die();
+                RunFrames();
+            }
+        }
+        return drops;
+    };
+    EXPECT_GT(drop(0).hopping, 0);
+    EXPECT_EQ(drop(-15).staying, 0);
+}
+
 TEST_P(GadgetsTest, AHornHoldsABallAndBlowsItOutAlongItsAxis) {
     Lay(R"({"put": "horn", "at": [0, 9]})");
     const Ref<Ball> ball = Send({-1.6f, 9.5f}, {4, -3}, 0.4f);

@@ -4,6 +4,7 @@
 #include "core/levels/level_data.h"
 #include "elements/base/mortal_object.h"
 #include "elements/bodies/troll_gem.h"
+#include "elements/gadgets/branches_object.h"
 #include "elements/gadgets/launcher_object.h"
 #include "elements/goals/building_object.h"
 #include "elements/goals/torch.h"
@@ -24,6 +25,8 @@ constexpr float DEEPEST_OVERLAP = 0.08f;
 constexpr float HIGHEST_RESTORABLE_Y = 14;
 /// The sine of three degrees.
 constexpr float LEAST_LAUNCHER_TILT = 0.052f;
+/// The sine of fourteen degrees. A branch's top rises some eight degrees from its root to its middle.
+constexpr float LEAST_BRANCH_DROP = 0.24f;
 
 struct Solid {
     Ref<SceneObject> object;
@@ -79,6 +82,20 @@ bool HasUprightLauncher(const SceneObject& board) {
     });
 }
 
+/// A branch that is level, or rises from its root, holds a ball in the corner at its root or on the crest of its
+/// bough, where the ball hops for ever and every hop is credited; one that falls away from its root lets it go.
+bool HasLevelBranch(const SceneObject& board) {
+    return std::ranges::any_of(board.GetAllInChildren<BranchesObject>(), [](const Ref<BranchesObject>& branch) {
+        Outline outline;
+        branch->Get<Collider>()->Trace(outline);
+        const Vec2 root = branch->Object()->Position2D();
+        const auto reach = [&](Vec2 point) { return glm::distance(point, root); };
+        if (outline.points.empty()) return false;
+        const Vec2 tip = *std::ranges::max_element(outline.points, {}, reach);
+        return glm::normalize(tip - root).y > -LEAST_BRANCH_DROP;
+    });
+}
+
 /// What the board has of each thing that a level type can ask for.
 struct Stock {
     int tiles = 0, torches = 0, trolls = 0, crystals = 0, blocks = 0, covered = 0, breakables = 0;
@@ -130,6 +147,7 @@ std::string BrokenRules(const LevelData& level) {
     const SceneObject& board = *Scenes::FindWithTag("Level");
     std::string faults = PlacementFaults(board);
     if (HasUprightLauncher(board)) faults += "a launcher stands upright\n";
+    if (HasLevelBranch(board)) faults += "a branch does not fall at least 14 degrees from its root\n";
     if (!HasItsGoals(board, level)) faults += "its goals or \"extra\" do not suit its type\n";
     if (level.scores[0] <= 0 || level.scores[0] >= level.scores[1] || level.scores[1] >= level.scores[2]) {
         faults += "its star thresholds do not rise\n";
