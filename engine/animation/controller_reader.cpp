@@ -35,7 +35,8 @@ public:
     AnimatorController::Layer Read(const RecordStack& machine) {
         _layer.states.emplace_back();
         _records.emplace_back();
-        for (const Data& file : _files.records | std::views::reverse) {
+        for (auto each = _files.records.rbegin(); each != _files.records.rend(); ++each) {
+            const Data& file = *each;
             DefineSharedClips(file);
             for (const Data& record : machine.records) {
                 if (record.Source() == file.Source()) Declare(0, record);

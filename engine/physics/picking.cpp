@@ -30,9 +30,9 @@ std::vector<PickHit> SeenAt(const Camera& camera, Vec2 screenPoint) {
 
 Ref<SceneObject> ListenerAt(Vec2 screenPoint) {
     const std::vector<Ref<Camera>> cameras = Camera::All();
-    for (const Ref<Camera>& camera : cameras | std::views::reverse) {
-        if (camera->target) continue;
-        for (const PickHit& hit : SeenAt(*camera, screenPoint)) {
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if ((*camera)->target) continue;
+        for (const PickHit& hit : SeenAt(**camera, screenPoint)) {
             if (hit.object->Get<PressListener>()) return hit.object;
         }
     }

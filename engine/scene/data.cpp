@@ -39,7 +39,7 @@ std::optional<std::string> PathTo(const ordered_json* wanted, const ordered_json
 }  // namespace
 
 Data::Data(ordered_json json, std::string source)
-    : _document(std::make_shared<Document>(std::move(json), std::move(source))), _value(&_document->root) {}
+    : _document(std::make_shared<Document>(Document{std::move(json), std::move(source)})), _value(&_document->root) {}
 
 Data Data::Parse(std::string_view text, std::string source) {
     try {

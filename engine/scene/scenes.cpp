@@ -46,7 +46,7 @@ Wait SceneLoad::operator co_await() const {
 
 SceneLoad Scenes::Load(const std::string& name, SceneMode mode) {
     SceneLoad load;
-    load._state = std::make_shared<SceneLoad::State>(name, mode, Time::FrameCount());
+    load._state = std::make_shared<SceneLoad::State>(SceneLoad::State{name, mode, Time::FrameCount()});
     World::Service<SceneState>().loads.push_back(load);
     return load;
 }

@@ -1,16 +1,19 @@
 #include "core/config/config_records.h"
 
 #include <fmt/ranges.h>
-#include <ranges>
 
 namespace glint {
 
 std::string Treasure::ToString() const {
-    return fmt::format("{}", fmt::join(elements | std::views::transform(&TreasureElement::name), ","));
+    std::vector<std::string> names;
+    for (const TreasureElement& element : elements) names.push_back(element.name);
+    return fmt::format("{}", fmt::join(names, ","));
 }
 
 std::string Treasure::QuantitiesToString() const {
-    return fmt::format("{}", fmt::join(elements | std::views::transform(&TreasureElement::quantity), ","));
+    std::vector<int> quantities;
+    for (const TreasureElement& element : elements) quantities.push_back(element.quantity);
+    return fmt::format("{}", fmt::join(quantities, ","));
 }
 
 int Treasure::GetCoins() const {

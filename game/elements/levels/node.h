@@ -17,7 +17,7 @@ struct Node {
     std::list<Node> children = {};
 
     Node& Add(const std::string& name, Vec2 at) {
-        return children.emplace_back(Json{{"name", name}, {"position", ToJson(at - position)}}, at, carriage);
+        return children.emplace_back(Node{Json{{"name", name}, {"position", ToJson(at - position)}}, at, carriage});
     }
     /// The fields of a component, which it gets if it has none of that type.
     Json& Component(const std::string& type) { return keys["components"].emplace(type, Json::object()).first.value(); }

@@ -1,7 +1,5 @@
 #include "play/undo/undo_effects.h"
 
-#include <ranges>
-
 #include "core/bus/messenger.h"
 #include "elements/base/illuminable_object.h"
 #include "elements/creatures/flurrik.h"
@@ -117,7 +115,8 @@ Routine UndoEffects::FlyBack(Vec2 from, Vec2 to, std::size_t index) {
 
 void UndoEffects::OnAnimEnd() {
     const Ref<Cannon> cannon = gameController->cannon;
-    for (const Ref<SceneObject>& ball : ballsReturned | std::views::reverse) {
+    for (auto each = ballsReturned.rbegin(); each != ballsReturned.rend(); ++each) {
+        const Ref<SceneObject>& ball = *each;
         if (!ball) continue;
         cannon->pool->RegisterBall(ball, 0);
         SetLoose(*ball, true);
