@@ -24,6 +24,11 @@ if(GLINTMOOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(GLINTMOOR_FUZZ)
+    # Every library reports its coverage to libFuzzer; only the fuzz targets link its driver.
+    # Clang 14 cannot emit the function-type check of UBSan for coroutines that are counted for coverage.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
