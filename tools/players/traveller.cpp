@@ -124,12 +124,15 @@ private:
         _driver.Drag(PointAt(0.5f, 0.5f - length / 2), PointAt(0.5f, 0.5f + length / 2), DRAG_SECONDS);
     }
 
-    /// The lowest and the highest main level at which a level in sight lies.
+    /// The lowest and the highest main level at which an open level or a branch's chest in sight lies. A chest
+    /// stands where its branch leaves the road, and may be all there is to go by among locked levels.
     static std::optional<std::pair<int, int>> PlacesInSight() {
         std::optional<std::pair<int, int>> seen;
         for (const Clickable& clickable : Clickables()) {
             int place = 0;
-            if (std::sscanf(clickable.name.c_str(), "Level %d", &place) != 1) continue;
+            if (std::sscanf(clickable.name.c_str(), "Level %d", &place) != 1 &&
+                std::sscanf(clickable.name.c_str(), "Chest %d", &place) != 1)
+                continue;
             seen =
                 seen ? std::pair(std::min(seen->first, place), std::max(seen->second, place)) : std::pair(place, place);
         }
