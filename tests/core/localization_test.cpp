@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/config/app_config.h"
 #include "core/levels/level.h"
 #include "core/localization/byte_reader.h"
@@ -67,6 +69,21 @@ TEST_F(LocalizationTest, AnUnlistedLanguageGetsEnglishOrErrors) {
     ExpectError("no translation of \"hi\"");
     Use(SystemLanguage::German, "KEY,Danish,Notes\nhi,Hej,x");
     EXPECT_EQ(Get("hi"), "ERRORhi");
+}
+
+TEST_F(LocalizationTest, WordsInsideAPhraseAreLowerCasedWhereTheLanguageAllowsIt) {
+    const std::tuple<SystemLanguage, const char*, const char*> cases[] = {
+        {SystemLanguage::English, "hours", "off"},
+        {SystemLanguage::Russian, "ч.", "скидка"},
+        {SystemLanguage::German, "Std.", "Rabatt"},
+        {SystemLanguage::Japanese, "時間", "オフ"},
+    };
+    for (const auto& [language, hours, off] : cases) {
+        Use(language,
+            "KEY,English,German,Russian,Japanese,Notes\nhours,Hours,Std.,Ч.,時間,x\noff,OFF,Rabatt,Скидка,オフ,x");
+        EXPECT_EQ(Localization::Instance()->GetInPhrase("hours"), hours) << Localization::Instance()->language();
+        EXPECT_EQ(Localization::Instance()->GetInPhrase("off"), off) << Localization::Instance()->language();
+    }
 }
 
 TEST_F(LocalizationTest, ADebugBuildReloadsAfterBeingDisabledAndPrefersTheCachedTable) {

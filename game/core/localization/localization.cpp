@@ -1,11 +1,13 @@
 #include "core/localization/localization.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/config/app_config.h"
 #include "core/localization/byte_reader.h"
 #include "engine/host/application.h"
 #include "engine/host/log.h"
+#include "engine/render/text/unicode.h"
 #include "engine/scene/type_builder.h"
 #include "engine/scene/world.h"
 
@@ -21,6 +23,9 @@ constexpr std::pair<std::string_view, const char*> COLUMN_TITLES[] = {
     {"ChineseSimplified", "CHINESEsimple"}, {"Spanish", "SPANISHLATINAMERICA"},
     {"French", "FRENCHPARISIAN"},           {"Portuguese", "BrazilianPortuguese"},
     {"Unknown", FALLBACK_LANGUAGE},         {"", FALLBACK_LANGUAGE}};
+
+/// Languages that write every noun with a capital, wherever it stands.
+constexpr std::string_view CAPITALISED_NOUNS[] = {"German"};
 
 std::string ColumnOfDeviceLanguage() {
     const std::string language(EnumName(Application::Language()));
@@ -47,6 +52,12 @@ std::string Localization::Get(const std::string& key) {
         return "ERROR" + key;
     }
     return row->second[mLanguageIndex];
+}
+
+std::string Localization::GetInPhrase(const std::string& key) {
+    std::string text = Get(key);
+    if (std::ranges::find(CAPITALISED_NOUNS, mLanguage) != std::end(CAPITALISED_NOUNS)) return text;
+    return ToLowerCase(text);
 }
 
 void Localization::SetLanguage(const std::string& name) {

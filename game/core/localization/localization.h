@@ -14,6 +14,9 @@ class Localization final : public Singleton<Localization> {
 public:
     /// "ERROR" followed by the key when there is no such text. The first call loads the table and chooses the language.
     std::string Get(const std::string& key);
+    /// The text as it reads inside a sentence: in lower case, except in the languages whose nouns keep their capital
+    /// there ("2 Std.", "55% Rabatt"); their translations are written as they stand in a phrase.
+    std::string GetInPhrase(const std::string& key);
     /// False until a language has been chosen.
     bool ExistsKey(const std::string& key) const { return localizationHasBeenSet && mDictionary.contains(key); }
 

@@ -6,7 +6,6 @@
 #include "core/player/save_manager.h"
 #include "economy/coins/coins_popover.h"
 #include "engine/render/sprite.h"
-#include "engine/render/text/unicode.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -99,7 +98,7 @@ void CoinsShopElement::ShowGifts() {
     showBadge(coinsAndLives, givesCoins && givesLives);
     const Ref<Localization> texts = Localization::Instance();
     coinsAndLivesCoinsText->text = freeCoinsText->text =
-        Strings::Replace(_inApp.freeCoins, "free", ToLowerCase(texts->Get("free")));
+        Strings::Replace(_inApp.freeCoins, "free", texts->GetInPhrase("free"));
     coinsAndLivesText->text = unlimitedLivesText->text =
         fmt::format("+{}{}", _inApp.unlimitedLivesTime, texts->Get("hour_abbr"));
 }

@@ -9,7 +9,6 @@
 #include "economy/offers/special_offers.h"
 #include "economy/store/in_apps_manager.h"
 #include "engine/host/preferences.h"
-#include "engine/render/text/unicode.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/label.h"
 #include "map/screen/map_ui_controller.h"
@@ -39,7 +38,7 @@ void SpecialOfferItem::Customize(SpecialOfferElements element, int quantity) {
     quantityText->text = (isPowerUp ? "x" : "") + std::to_string(quantity);
     SelectOfferIcon(element);
     if (element != SpecialOfferElements::InfiniteLives) return;
-    livesTime->text = fmt::format("{} {}", quantity, ToLowerCase(Localization::Instance()->Get("hours")));
+    livesTime->text = fmt::format("{} {}", quantity, Localization::Instance()->GetInPhrase("hours"));
     quantityBg->SetActive(false);
     infiniteLivesDesc->SetActive(true);
     livesBg->SetActive(true);
@@ -76,7 +75,7 @@ void SpecialOffersPopover::Show() {
     if (inAppToBuy < 0) return;
 
     const Ref<Localization> texts = Localization::Instance();
-    discount->text = specialOffer.discount + "% " + ToLowerCase(texts->Get("off"));
+    discount->text = specialOffer.discount + "% " + texts->GetInPhrase("off");
     title->text = texts->Get(texts->ExistsKey(specialOffer.name) ? specialOffer.name : "special_offer") + "!";
     price->text = store[inAppToBuy].formattedPrice;
     for (const auto& [element, quantity] : specialOffer.elements) {
