@@ -104,6 +104,10 @@ void AudioSource::Reckon() {
     std::erase_if(_oneShots, [](const Playback& oneShot) { return oneShot.position > oneShot.length + TAIL_SECONDS; });
 }
 
+bool AudioSource::Audible() const {
+    return IsLive() && _volume > 0 && World::Service<AudioOutput>().Device() != nullptr;
+}
+
 void AudioSource::SetVolume(float volume) {
     _volume = volume;
     UpdateVoices();

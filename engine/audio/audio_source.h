@@ -39,6 +39,9 @@ public:
     /// Seconds into the clip; 0 once it has ended or been stopped.
     float Position() const;
 
+    /// Whether what it plays reaches a listener: a sound device is open, the source is enabled and its volume is above
+    /// zero.
+    bool Audible() const;
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     /// From -1 (left) to 1 (right).

@@ -1,5 +1,10 @@
+#include <functional>
+
 #include "core/localization/localization.h"
 #include "core/sound/sound_manager.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/game_test.h"
@@ -38,13 +43,37 @@ TEST_F(SubtitlesTest, LinesFollowTheVoicesFromOnePlaceAndThenClearAway) {
     EXPECT_EQ(Shown(), 0);
 }
 
-TEST_F(SubtitlesTest, EnglishShowsOnlyWhileTheEffectsAreOff) {
+TEST_F(SubtitlesTest, EnglishShowsWheneverNoVoiceCanBeHeard) {
+    World::Service<AudioOutput>().OpenLoopback();
     subtitles->PlaySubtitles("Intro");
     Play("wait 5");
     EXPECT_EQ(subtitles->canvasGroup->alpha, 0);
-    SoundManager::Instance()->soundFxOff = true;
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const std::pair<const char*, std::function<void(bool)>> silencers[] = {
+        {"effects off", [&](bool on) { sound->soundFxOff = on; }},
+        {"voice muted", [&](bool on) { sound->audioVO->SetVolume(on ? 0 : 1); }},
+        {"voice disabled", [&](bool on) { sound->audioVO->SetEnabled(!on); }},
+        {"no sound device",
+         [](bool on) {
+             AudioOutput& output = World::Service<AudioOutput>();
+             if (on) {
+                 output = {};
+             } else {
+                 output.OpenLoopback();
+             }
+         }},
+    };
+    for (const auto& [silencer, silence] : silencers) {
+        subtitles->PlaySubtitles("Intro");  // keeps the panel up through every case
+        silence(true);
+        Play("wait 2");
+        EXPECT_EQ(subtitles->canvasGroup->alpha, 1) << silencer;
+        silence(false);
+        Play("wait 2");
+        EXPECT_EQ(subtitles->canvasGroup->alpha, 0) << silencer;
+    }
+    sound->soundFxOff = true;
     Play("wait 2");
-    EXPECT_EQ(subtitles->canvasGroup->alpha, 1);
     subtitles->StopIntroSubtitles();
     Play("wait 0.1");
     EXPECT_EQ(subtitles->canvasGroup->alpha, 0);

@@ -125,6 +125,9 @@ public:
     /// A line that is not a one-shot replaces the previous one, and is heard even while effects are off.
     void PlayVO(Character character, const ClipPtr& clip, bool oneShot = true, float volume = 1);
     void StopVO();
+    /// Whether a character's line would be heard now: not while effects are off, without a sound device, or while the
+    /// voice's source is silenced.
+    bool VoiceHeard() const;
 
 private:
     /// A position in a list of rising notes. Times are real seconds.

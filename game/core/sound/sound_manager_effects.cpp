@@ -111,6 +111,8 @@ void SoundManager::PlayVO(Character character, const ClipPtr& clip, bool oneShot
     audioVO->Play();
 }
 
+bool SoundManager::VoiceHeard() const { return !soundFxOff && audioVO && audioVO->Audible(); }
+
 void SoundManager::StopVO() {
     if (audioVO) audioVO->Stop();
 }

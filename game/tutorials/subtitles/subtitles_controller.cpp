@@ -161,7 +161,7 @@ void SubtitlesController::PlaceContainer(float y) {
 
 void SubtitlesController::CheckVolume() {
     const Ref<SoundManager> hub = SoundManager::Instance();
-    const float target = hub && !hub->soundFxOff ? 0 : 1;
+    const float target = hub && hub->VoiceHeard() ? 0 : 1;
     if (std::exchange(_firstCheck, false)) {
         _maxAlpha = target;
     } else {

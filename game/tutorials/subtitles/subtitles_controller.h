@@ -26,7 +26,8 @@ struct SubtitleElementData {
     Color color;
 };
 
-/// The lines are spoken in English, so there they show only while the sound effects are off.
+/// The lines are spoken in English, so there they show only while no voice can be heard: effects off, no sound device,
+/// or the voice silenced.
 class SubtitlesController final : public Component {
 public:
     using Queue = std::deque<SubtitleElementData>;
