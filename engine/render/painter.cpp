@@ -68,9 +68,9 @@ void Painter::DrawView(const View& view) {
 
 Bitmap Painter::ReadPicture() { return _device->ReadWindow(_window.Picture()); }
 
-void Painter::SaveScreenshot(const std::filesystem::path& file) {
-    DrawFrame();
-    ReadPicture().SavePng(file);
+Bitmap Painter::ReadWindow() {
+    const Vec2 size = _window.SizeInPixels();
+    return _device->ReadWindow({0, 0, int(size.x), int(size.y)});
 }
 
 }  // namespace glint

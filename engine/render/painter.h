@@ -28,8 +28,8 @@ public:
 
     /// The frame just drawn, without the letterbox bars. Read it before presenting.
     Bitmap ReadPicture();
-    /// Draws a frame and writes it as a PNG. Throws when the file cannot be written.
-    void SaveScreenshot(const std::filesystem::path& file);
+    /// The whole surface, bars and all, as the window shows it.
+    Bitmap ReadWindow();
 
 private:
     void DrawCamera(Camera& camera);

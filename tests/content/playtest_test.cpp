@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/application.h"
 #include "tests/support/game_test.h"
 
 namespace glint {
@@ -42,6 +43,49 @@ TEST_F(PlaytestTest, AMissingAssetFailsTheScript) {
     WriteAsset("scenes/Bare.json", R"({"objects": [{"name": "Lamp", "template": "No/Lamp"}]})");
     ExpectError("No/Lamp");
     ExpectFailure("scene Bare", "No/Lamp");
+}
+
+TEST_F(PlaytestTest, AWindowOfAnyShapeShowsThePictureUndistortedBetweenBarsAsARealWindowDoes) {
+    WriteAsset("scenes/Square.json", R"({"objects": [{"name": "Canvas", "components": {"Canvas": {"mode": "Overlay"}},
+        "children": [{"name": "Square", "components": {"Widget": {"size": 300}, "Image": {"color": "#f00"}}}]}]})");
+    struct Case {
+        int width, height;
+        PixelRect picture;
+    };
+    const Case cases[] = {
+        {720, 1280, {0, 370, 720, 540}},
+        {2560, 1080, {320, 0, 1920, 1080}},
+        {1024, 768, {0, 0, 1024, 768}},
+    };
+    for (const auto& [width, height, picture] : cases) {
+        settings.width = width;
+        settings.height = height;
+        Play("restart\nscene Square\nwait 0.1");
+        const Bitmap seen = Game().Look();
+        ASSERT_EQ(seen.width, width);
+        ASSERT_EQ(seen.height, height);
+        EXPECT_EQ(Screen::Width(), picture.width);
+        EXPECT_EQ(Screen::Height(), picture.height);
+
+        PixelRect red{width, height, 0, 0};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (seen.At(x, y) != Pixel{255, 0, 0, 255}) continue;
+                red = {std::min(red.x, x), std::min(red.y, y), std::max(red.width, x + 1), std::max(red.height, y + 1)};
+            }
+        }
+        // 300 of the canvas's 768 units, square, and in the middle of the window.
+        const int side = picture.height * 300 / 768;
+        EXPECT_NEAR(red.width - red.x, side, 2) << width << "x" << height;
+        EXPECT_NEAR(red.height - red.y, side, 2) << width << "x" << height;
+        EXPECT_NEAR(red.x + red.width, width, 2) << width << "x" << height;
+        EXPECT_NEAR(red.y + red.height, height, 2) << width << "x" << height;
+        EXPECT_EQ(seen.At(0, 0), (Pixel{0, 0, 0, 255}));
+
+        // Script points are fractions of the window, as a screenshot shows it.
+        EXPECT_EQ(WindowPointAt(0, 0), Vec2(-picture.x, height - picture.y));
+        EXPECT_EQ(WindowPointAt(0.5f, 0.5f), Vec2(picture.width, picture.height) / 2.f);
+    }
 }
 
 }  // namespace

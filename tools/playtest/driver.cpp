@@ -6,18 +6,40 @@
 #include "engine/render/painter.h"
 #include "engine/runtime.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace glint {
 
 struct Driver::Eyes {
-    Window window{{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true}};
+    Eyes(int width, int height) : window({.width = width, .height = height, .offscreen = true}) {}
+
+    Window window;
     Painter painter{window};
 };
 
+namespace {
+
+/// The window's size, kept where `WindowPointAt` finds it.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+}  // namespace
+
 Vec2 PointAt(float x, float y) { return Vec2(x, 1 - y) * Vec2(Screen::Width(), Screen::Height()); }
 
+Vec2 WindowPointAt(float x, float y) {
+    const WindowSize& window = World::Service<WindowSize>();
+    const PixelRect picture = Letterbox(window.width, window.height);
+    return Vec2(x, 1 - y) * Vec2(window.width, window.height) - Vec2(picture.x, picture.y);
+}
+
 Driver::Driver(Runtime& runtime)
-    : _runtime(runtime), _broadcasts(std::make_shared<decltype(_broadcasts)::element_type>()) {
+    : _runtime(runtime),
+      _windowWidth(Screen::Width()),
+      _windowHeight(Screen::Height()),
+      _broadcasts(std::make_shared<decltype(_broadcasts)::element_type>()) {
+    World::Service<WindowSize>() = {_windowWidth, _windowHeight};
     Messenger::Observe(
         [seen = _broadcasts](std::string_view event) { (*seen)[std::string(event)] = Time::FrameCount(); });
 }
@@ -25,7 +47,13 @@ Driver::Driver(Runtime& runtime)
 Driver::~Driver() = default;
 
 void Driver::Frame() { Frame(nullptr); }
-void Driver::Frame(const std::function<void()>& draw) { _runtime.Frame(1.0 / Time::TargetFrameRate(), draw); }
+
+void Driver::Frame(const std::function<void()>& draw) {
+    // As the real window's host does before each frame: the game sees only the picture inside the bars.
+    const PixelRect picture = Letterbox(_windowWidth, _windowHeight);
+    Screen::Resize(picture.width, picture.height);
+    _runtime.Frame(1.0 / Time::TargetFrameRate(), draw);
+}
 
 void Driver::Wait(float seconds) {
     WaitUntil([] { return false; }, seconds);
@@ -61,12 +89,18 @@ void Driver::PressKey(Key key) {
 }
 
 Driver::Eyes& Driver::OpenEyes() {
-    if (!_eyes) _eyes = std::make_unique<Eyes>();
+    if (!_eyes) _eyes = std::make_unique<Eyes>(_windowWidth, _windowHeight);
     return *_eyes;
 }
 
-void Driver::Screenshot(const std::string& file) {
-    Frame([&] { OpenEyes().painter.SaveScreenshot(file); });
+Bitmap Driver::Look() {
+    Bitmap seen;
+    Frame([&] {
+        Painter& painter = OpenEyes().painter;
+        painter.DrawFrame();
+        seen = painter.ReadWindow();
+    });
+    return seen;
 }
 
 int Driver::DrawFrame() {

@@ -8,14 +8,17 @@
 
 #include "engine/input/key.h"
 #include "engine/math/math.h"
+#include "engine/render/bitmap.h"
 
 namespace glint {
 
 class Runtime;
 
 /// Input goes in as real touches and keys. Points are pixels from the picture's bottom left; times are real seconds.
+/// The window has the size that the run was started with, and the game draws in its letterbox, as in a real window.
 class Driver {
 public:
+    /// Takes the window's size from the screen's, which the run has just been given.
     explicit Driver(Runtime& runtime);
     ~Driver();
 
@@ -29,8 +32,10 @@ public:
     void Drag(Vec2 from, Vec2 to, float seconds);
     void PressKey(Key key);
 
-    /// Plays one more frame and writes it as a PNG.
-    void Screenshot(const std::string& file);
+    /// Plays one more frame and gives what the window shows, letterbox bars and all.
+    Bitmap Look();
+    /// Plays one more frame and writes what the window shows as a PNG.
+    void Screenshot(const std::string& file) { Look().SavePng(file); }
     /// Plays one more frame and draws it; gives the number of draw calls.
     int DrawFrame();
 
@@ -44,6 +49,7 @@ private:
     Eyes& OpenEyes();
 
     Runtime& _runtime;
+    int _windowWidth, _windowHeight;
     std::unique_ptr<Eyes> _eyes;
     /// Shared with the bus, which goes on reporting while the run ends.
     std::shared_ptr<std::map<std::string, int, std::less<>>> _broadcasts;
@@ -51,5 +57,8 @@ private:
 
 /// The pixel at these fractions of the picture, measured from its top left.
 Vec2 PointAt(float x, float y);
+/// The pixel of the picture at these fractions of the window, and so of a screenshot, measured from its top left.
+/// Outside the picture it lies in a letterbox bar.
+Vec2 WindowPointAt(float x, float y);
 
 }  // namespace glint

@@ -78,7 +78,7 @@ public:
 
     Vec2 Point() {
         const float x = Number();
-        return PointAt(x, Number());
+        return WindowPointAt(x, Number());
     }
 
     Claim ReadClaim() {
