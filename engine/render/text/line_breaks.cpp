@@ -1,5 +1,7 @@
 #include "engine/render/text/line_breaks.h"
 
+#include <algorithm>
+
 namespace glint {
 namespace {
 
@@ -7,17 +9,41 @@ constexpr std::u32string_view NEVER_FIRST =
     U"!%),.:;?]»”’…、。，．：；！？）」』】》〉・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view NEVER_LAST = U"([«“‘¿¡（「『【《〈";
 
-/// Scripts written without spaces. Korean has them, and so is left out.
-bool IsIdeographic(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFF9F);
+enum class Script { OTHER, IDEOGRAPH, HIRAGANA, KATAKANA, DIGIT, PUNCTUATION };
+
+Script ScriptOf(char32_t c) {
+    if (c == U'ー' || (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return Script::KATAKANA;
+    if (c >= 0x3040 && c <= 0x309F) return Script::HIRAGANA;
+    if (c == U'々' || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x2E80 && c <= 0x2FFF))
+        return Script::IDEOGRAPH;
+    if ((c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９')) return Script::DIGIT;
+    if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF65)) return Script::PUNCTUATION;
+    return Script::OTHER;
 }
 
-}  // namespace
+/// Scripts written without spaces. Korean has them, and so is left out.
+bool IsUnspaced(Script script) {
+    return script == Script::IDEOGRAPH || script == Script::HIRAGANA || script == Script::KATAKANA ||
+           script == Script::PUNCTUATION;
+}
 
-bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsKana(char32_t c) {
+    const Script script = ScriptOf(c);
+    return (script == Script::HIRAGANA || script == Script::KATAKANA) && c != U'ー';
+}
 
-bool MayBreakBefore(std::u32string_view text, std::size_t index) {
+/// Japanese phrases begin with a content word, which is rarely written in hiragana; what follows it in hiragana (its
+/// ending, its particle) stays with it.
+bool StartsJapanesePhrase(char32_t before, char32_t after) {
+    const Script was = ScriptOf(before), is = ScriptOf(after);
+    if (was == Script::PUNCTUATION || (was == Script::OTHER && NEVER_FIRST.find(before) != NEVER_FIRST.npos))
+        return true;
+    if (is == Script::HIRAGANA || is == was) return false;
+    // Kanji and katakana run on into one another ("スゴ技"), so only kana, punctuation or letters part them.
+    return was == Script::HIRAGANA || is == Script::PUNCTUATION || was == Script::OTHER || is == Script::OTHER;
+}
+
+bool MayBreakBefore(std::u32string_view text, std::size_t index, bool japanese) {
     if (index == 0) return false;
     const char32_t before = text[index - 1], after = text[index];
     if (IsBreakingSpace(after) || NEVER_FIRST.find(after) != text.npos) return false;
@@ -26,8 +52,27 @@ bool MayBreakBefore(std::u32string_view text, std::size_t index) {
     const std::size_t lastInk = text.find_last_not_of(U' ', index - 1);
     if (lastInk == text.npos || NEVER_LAST.find(text[lastInk]) != text.npos) return false;
 
-    const bool afterHyphen = before == U'-' && index >= 2 && !IsBreakingSpace(text[index - 2]);
-    return IsBreakingSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+    if (IsBreakingSpace(before)) return true;
+    if (before == U'-') return index >= 2 && !IsBreakingSpace(text[index - 2]);
+    const Script was = ScriptOf(before), is = ScriptOf(after);
+    if (!IsUnspaced(was) && !IsUnspaced(is)) return false;
+    // A character does not begin the last line of a sentence alone.
+    if (is == Script::IDEOGRAPH && (index + 1 == text.size() || NEVER_FIRST.find(text[index + 1]) != text.npos))
+        return false;
+    // "3回", "第2": a number and what it counts.
+    if (was == Script::DIGIT || (is == Script::DIGIT && before == U'第')) return false;
+    return japanese ? StartsJapanesePhrase(before, after) : true;
+}
+
+}  // namespace
+
+bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
+std::vector<bool> LineStarts(std::u32string_view text) {
+    const bool japanese = std::ranges::any_of(text, IsKana);
+    std::vector<bool> starts(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) starts[i] = MayBreakBefore(text, i, japanese);
+    return starts;
 }
 
 }  // namespace glint

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace glint {
 
 /// White space that a line may end at. A no-break space is not.
 bool IsBreakingSpace(char32_t character);
 
-/// Lines end after spaces and hyphens, and anywhere in Chinese and Japanese, but they never start with closing
-/// punctuation or end with opening punctuation.
-bool MayBreakBefore(std::u32string_view text, std::size_t index);
+/// For each character, whether a line may start with it. Lines end after spaces and hyphens, but never start with
+/// closing punctuation or end with opening punctuation, and a number keeps to the characters it counts. Chinese may
+/// end a line after any character but the last but one of a sentence. Japanese, told by its kana, ends them only
+/// between phrases: before a word of kanji, katakana or letters that follows hiragana, and after punctuation, so that
+/// no word is cut in two.
+std::vector<bool> LineStarts(std::u32string_view text);
 
 }  // namespace glint

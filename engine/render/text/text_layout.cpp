@@ -55,12 +55,13 @@ std::vector<Sort> Compose(std::string_view source, const TextFormat& format) {
     StyledText text = format.richText ? ParseMarkup(source, format.size) : Unstyled(source);
     std::ranges::replace(text.characters, U'\t', U' ');
     for (CharacterStyle& style : text.styles) style.bold |= format.bold;
+    const std::vector<bool> lineStarts = LineStarts(text.characters);
     std::vector<Sort> sorts;
     for (const font::ShapedGlyph& shaped : font::Shape(text.characters)) {
         const char32_t character = text.characters[shaped.character];
         if (character == U'\r') continue;
         sorts.push_back({shaped, text.styles[shaped.character], IsBreakingSpace(character), character == U'\n',
-                         MayBreakBefore(text.characters, shaped.character)});
+                         lineStarts[shaped.character]});
     }
     return sorts;
 }

@@ -46,12 +46,31 @@ TEST_F(TextTest, MarkupNestsAndLeavesOtherBracketsAlone) {
 }
 
 TEST_F(TextTest, BreaksWhereReadersExpect) {
-    for (const char* marked :
-         {"one |two-|fold |-5", "Prêt ? |« Oui »", "雪|だ、|「やっ|た！」|OK", "눈이 |온다", "1\u00A0000"}) {
+    for (const char* marked : {
+             "one |two-|fold |-5",
+             "Prêt ? |« Oui »",
+             "눈이 |온다",
+             "1\u00A0000",
+             "(a) |b",
+             // Chinese ends a line after any character, except before closing and after opening punctuation, or
+             // before the last character of a sentence, and keeps numbers to what they count.
+             "拖|动|瞄准，|点|击|发射。",
+             "一|球|坚|持|12秒|即|可|获得。",
+             "完|成|目标。",
+             "第2关|开始",
+             // Japanese ends them between phrases only.
+             "好きな|場所の|タイルを|一掃。",
+             "ボールがなくなる|前に|目標を|達成しよう。",
+             "雪だ、|「やった！」|OK",
+             "1球で|天井に|3回当てて|入手。",
+             "ドラッグでねらって、|タップで|発射。",
+             "スーパー照準",
+             "残った|ボールと|スゴ技で|星がふえるよ。",
+         }) {
         std::u32string text = DecodeUtf8(marked), found;
         std::erase(text, U'|');
-        for (std::size_t i = 0; i < text.size(); ++i)
-            found += (MayBreakBefore(text, i) ? U"|" : U"") + text.substr(i, 1);
+        const std::vector<bool> starts = LineStarts(text);
+        for (std::size_t i = 0; i < text.size(); ++i) found += (starts[i] ? U"|" : U"") + text.substr(i, 1);
         EXPECT_EQ(EncodeUtf8(found), marked);
     }
 }
