@@ -1,0 +1,91 @@
+// What must not lie over what, in every window shape and language that players use.
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/enum_names.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
+#include "tests/ui/level_screen_test.h"
+
+namespace glint {
+namespace {
+
+struct Window {
+    int width, height;
+    SystemLanguage language;
+};
+
+std::string PrintWindow(const ::testing::TestParamInfo<Window>& info) {
+    return fmt::format("{}x{}_{}", info.param.width, info.param.height, EnumName(info.param.language));
+}
+
+/// 16:9, 4:3, full HD and the common laptop screen; languages with long words, long lines and no spaces.
+const auto WINDOWS =
+    ::testing::Values(Window{1280, 720, SystemLanguage::English}, Window{1024, 768, SystemLanguage::English},
+                      Window{1920, 1080, SystemLanguage::German}, Window{1366, 768, SystemLanguage::Russian},
+                      Window{1024, 768, SystemLanguage::Russian}, Window{1024, 768, SystemLanguage::Japanese},
+                      Window{1280, 720, SystemLanguage::ChineseSimplified});
+
+/// In pixels of the picture, from its bottom left.
+Rect OnScreen(const Widget& widget) {
+    const Ref<Canvas> canvas = widget.RootCanvas()->Get<Canvas>();
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : widget.WorldCorners()) {
+        const Vec2 pixel = canvas->WorldToScreen(corner);
+        rect.min = glm::min(rect.min, pixel);
+        rect.max = glm::max(rect.max, pixel);
+    }
+    return rect;
+}
+
+Rect OnScreen(const Renderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    const Vec3 low = Camera::Main()->WorldToScreen(bounds.min), high = Camera::Main()->WorldToScreen(bounds.max);
+    return {glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+class LayoutTest : public LevelScreenTest, public ::testing::WithParamInterface<Window> {
+protected:
+    LayoutTest() {
+        settings.width = GetParam().width;
+        settings.height = GetParam().height;
+        settings.language = GetParam().language;
+    }
+
+    static Ref<glint::Widget> Find(std::string_view path) {
+        const Ref<SceneObject> object = Scenes::Find(path);
+        EXPECT_TRUE(object) << path;
+        return object ? object->Get<glint::Widget>() : nullptr;
+    }
+};
+
+TEST_P(LayoutTest, TheGoalReminderStandsClearOfTheWaterAndTheCairns) {
+    Play("pref LastQualityBenchmark 1\nprogress 3\nwait 1\nlevel 0 1\nuntil LevelLoaded\nwait 1.8");
+    const Ref<glint::Widget> card = Find("Screen/Hud/GoalReminder/Panel/Card");
+    ASSERT_TRUE(card);
+    const Rect reminder = OnScreen(*card);
+    std::vector<Ref<Renderer>> below = Scenes::Find("GameController/Water")->GetAllInChildren<Renderer>();
+    for (const Ref<Renderer>& renderer : Scenes::Find("GameController/Frame")->GetAllInChildren<Renderer>()) {
+        if (renderer->Object()->Name().starts_with("Rim")) below.push_back(renderer);
+    }
+    ASSERT_GE(below.size(), 5u);
+    for (const Ref<Renderer>& renderer : below) {
+        const Rect rect = OnScreen(*renderer);
+        EXPECT_GE(reminder.min.y, rect.max.y) << renderer->Object()->Path() << " " << Describe(rect)
+                                              << " reaches into the reminder " << Describe(reminder);
+    }
+    EXPECT_GE(card->Object()->GetInChildren<Label>()->SizeUsed(), 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);
+
+}  // namespace
+}  // namespace glint
