@@ -1,4 +1,5 @@
 // What must not lie over what, in every window shape and language that players use.
+#include <nlohmann/json.hpp>
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/enum_names.h"
@@ -6,6 +7,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "tests/ui/level_screen_test.h"
+
+#include "tools/playtest/game_state.h"
 
 namespace glint {
 namespace {
@@ -83,6 +86,25 @@ TEST_P(LayoutTest, TheGoalReminderStandsClearOfTheWaterAndTheCairns) {
                                               << " reaches into the reminder " << Describe(reminder);
     }
     EXPECT_GE(card->Object()->GetInChildren<Label>()->SizeUsed(), 24);
+}
+
+TEST_P(LayoutTest, TheCoinsShownWithTheOfferOfBallsHideNoButtonAndNoDialog) {
+    Play("pref LastQualityBenchmark 1\nprogress 3\nwait 1\nlevel 0 1\nawait no dialogs");
+    for (int shot = 0; shot < 12 && GameState()["dialogs"].empty(); ++shot) Play("tap 0.5 0.5\nwait 5");
+    Play("await dialogs LevelPopoverLandscape\nwait 1");
+    const Ref<SceneObject> purse = Scenes::FindWithTag("FakeCoins")->Child(0);
+    ASSERT_TRUE(purse->IsActive());
+    const Rect coins = OnScreen(*purse->Get<glint::Widget>());
+    std::vector<Ref<glint::Widget>> around = {Find("LevelPopoverLandscape/Panel")};
+    for (const Ref<SceneObject>& slot : Scenes::Find("Screen/Hud/PowerUps/Bar")->Children()) {
+        around.push_back(slot->Get<glint::Widget>());
+    }
+    for (const Ref<glint::Widget>& widget : around) {
+        ASSERT_TRUE(widget);
+        EXPECT_FALSE(Overlap(coins, OnScreen(*widget)))
+            << widget->Object()->Path() << " " << Describe(OnScreen(*widget)) << " lies under the coins "
+            << Describe(coins);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);
