@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "tests/ui/level_screen_test.h"
+#include "ui/screen/score_container.h"
 
 #include "tools/playtest/game_state.h"
 
@@ -104,6 +105,27 @@ TEST_P(LayoutTest, TheCoinsShownWithTheOfferOfBallsHideNoButtonAndNoDialog) {
         EXPECT_FALSE(Overlap(coins, OnScreen(*widget)))
             << widget->Object()->Path() << " " << Describe(OnScreen(*widget)) << " lies under the coins "
             << Describe(coins);
+    }
+}
+
+TEST_P(LayoutTest, StarsOfThresholdsThatLieCloseStandApartOnTheScoreBar) {
+    Play("pref LastQualityBenchmark 1\nprogress 3\nwait 1\nlevel 0 1\nawait no dialogs");
+    const Ref<ScoreContainer> bar = Scenes::FindFirst<ScoreContainer>();
+    for (const auto& [first, second, third] :
+         {std::tuple(3500, 13000, 14000), {3000, 3200, 14000}, {13600, 13800, 14000}}) {
+        bar->Initialize(first, second, third);
+        RunFrames(2);
+        std::vector<Rect> stars;
+        for (const Ref<glint::Widget>& marker : {bar->firstStar, bar->secondStar, bar->thirdStar}) {
+            stars.push_back(OnScreen(*marker->Object()->Find("Rim")->Get<glint::Widget>()));
+        }
+        for (int lower = 0; lower < 2; ++lower) {
+            EXPECT_FALSE(Overlap(stars[lower], stars[lower + 1]))
+                << first << ", " << second << ", " << third << ": " << Describe(stars[lower]) << " and "
+                << Describe(stars[lower + 1]);
+            EXPECT_LT(stars[lower].max.y, stars[lower + 1].max.y);
+        }
+        EXPECT_LT(OnScreen(*bar->firstStar).min.y, OnScreen(*bar->secondStar).min.y) << "the ticks keep their order";
     }
 }
 

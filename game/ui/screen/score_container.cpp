@@ -25,6 +25,8 @@ constexpr float COUNT_UP_STEP_SECONDS = 1 / 60.f;
 /// The share of the tube that is filled by no score, and by one just short of the third star.
 constexpr float EMPTY_FILL = 0.02f, THIRD_STAR_FILL = 0.9f;
 constexpr float FROST_SECONDS = 0.5f;
+/// How far apart along the tube, in canvas units, two stars must be drawn not to cover each other.
+constexpr float STAR_SPACING = 50;
 constexpr float GLOW_BLEND_PER_FRAME = 0.1f;
 /// The badge dives from where it was won, and comes up to its place from below.
 constexpr Vec2 BADGE_DIVE{0, -4}, BADGE_APPROACH{0, -3};
@@ -34,6 +36,15 @@ Ref<GameSounds> Bank() { return SoundManager::Instance() ? SoundManager::Instanc
 float Height(const Widget& marker) { return (marker.AnchorMin().y + marker.AnchorMax().y) / 2; }
 
 void SetHeight(Widget& marker, float y) { marker.SetAnchors({marker.AnchorMin().x, y}, {marker.AnchorMax().x, y}); }
+
+/// Moves the star of a marker along the tube by `offset`, away from its tick.
+void ShiftStar(const Widget& marker, float offset) {
+    for (const Ref<SceneObject>& part : marker.Object()->Children()) {
+        if (const Ref<Widget> widget = part->Get<Widget>()) {
+            widget->SetAnchoredPosition({widget->AnchoredPosition().x, offset});
+        }
+    }
+}
 
 }  // namespace
 
@@ -78,6 +89,15 @@ void ScoreContainer::SetStars() {
     const float bottom = Height(*firstStar), top = Height(*thirdStar);
     SetHeight(*firstStar, Lerp(bottom, top, _starScores[0] / _starScores[2]));
     SetHeight(*secondStar, Lerp(bottom, top, _starScores[1] / _starScores[2]));
+
+    // The ticks stay on the thresholds; when two lie close, the lower star steps down out of the way of the one above.
+    const float tube = firstStar->Object()->Parent()->Get<Widget>()->Size().y;
+    float above = top * tube;
+    for (const Ref<Widget>& marker : {secondStar, firstStar}) {
+        const float tick = Height(*marker) * tube, star = std::min(tick, above - STAR_SPACING);
+        ShiftStar(*marker, star - tick);
+        above = star;
+    }
 }
 
 void ScoreContainer::SetScore(int score) {
