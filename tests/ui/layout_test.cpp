@@ -1,10 +1,12 @@
 // What must not lie over what, in every window shape and language that players use.
 #include <nlohmann/json.hpp>
+#include "core/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/hit_test.h"
 #include "engine/widgets/label.h"
 #include "tests/ui/level_screen_test.h"
 #include "ui/screen/score_container.h"
@@ -127,6 +129,27 @@ TEST_P(LayoutTest, StarsOfThresholdsThatLieCloseStandApartOnTheScoreBar) {
         }
         EXPECT_LT(OnScreen(*bar->firstStar).min.y, OnScreen(*bar->secondStar).min.y) << "the ticks keep their order";
     }
+}
+
+TEST_P(LayoutTest, TheWordFreeOnAPowerUpIsSeenWholeDuringItsLessonAndAfter) {
+    Play(
+        "pref LastQualityBenchmark 1\nprogress 2\nwait 1\nlevel 0 2\nuntil LevelLoaded\nawait buttons SuperAim\nwait "
+        "8");
+    const std::string word = Localization::Instance()->Get("free_minus");
+    const Ref<SceneObject> copy = Scenes::Find("Lesson/SuperAim");
+    ASSERT_TRUE(copy) << "the lesson lifts a bright copy of the button";
+    const Rect icon = OnScreen(*copy->Find("Icon")->Get<glint::Widget>());
+    bool onTheCopy = false;
+    for (const Ref<Label>& label : VisibleLabels()) {
+        if (label->text != word) continue;
+        onTheCopy |= label->Object()->Path().starts_with(copy->Path());
+        // A word takes more room than the corner that a number fits in: it goes across the button's foot.
+        const Rect rect = OnScreen(*label->GetWidget());
+        EXPECT_LE(rect.Center().y, icon.min.y)
+            << label->Object()->Path() << " " << Describe(rect) << " lies over the icon " << Describe(icon);
+        EXPECT_LE(rect.Size().x, OnScreen(*copy->Get<glint::Widget>()).Size().x + 1) << label->Object()->Path();
+    }
+    EXPECT_TRUE(onTheCopy) << "the lifted copy says so too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);

@@ -50,6 +50,7 @@ void PowerUpButton::Describe(TypeBuilder<PowerUpButton>& type) {
         .Field("price", &Self::price)
         .Field("coinBackground", &Self::coinBackground)
         .Field("scalableElement", &Self::scalableElement)
+        .Field("freeTag", &Self::freeTag)
         .Method("ButtonClicked", &Self::ButtonClicked);
 }
 GLINT_COMPONENT(PowerUpButton);
@@ -94,6 +95,11 @@ void PowerUpButton::ShowStock() const {
     remainingPowerUps->text = !_available || forSale ? ""
                               : free                 ? Localization::Instance()->Get("free_minus")
                                                      : std::to_string(owned);
+    if (freeTag) {
+        const bool showsFree = _available && free;
+        freeTag->SetActive(showsFree);
+        remainingPowerUps->Object()->SetActive(!showsFree);
+    }
 }
 
 void PowerUpButton::ButtonClicked() {

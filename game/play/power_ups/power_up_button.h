@@ -23,6 +23,8 @@ public:
     // The bar hands it these from its slot.
     Ref<Label> remainingPowerUps, price;
     Ref<SceneObject> coinBackground, scalableElement;
+    /// Shown in place of the count while it is free: a word needs more room than a number's corner.
+    Ref<SceneObject> freeTag;
 
     /// A tutorial has made it cost nothing.
     bool free = false;

@@ -29,6 +29,7 @@ void PowerUpsButtonsManager::Describe(TypeBuilder<PowerUpsButtonsManager>& type)
         .Required("prices", &Self::prices)
         .Required("coinBackgrounds", &Self::coinBackgrounds)
         .Required("scalableElements", &Self::scalableElements)
+        .Field("freeTags", &Self::freeTags)
         .Field("introTutorial", &Self::introTutorial);
 }
 GLINT_COMPONENT(PowerUpsButtonsManager);
@@ -76,6 +77,7 @@ void PowerUpsButtonsManager::Seat(PowerUpButton& button, std::size_t slot) const
     button.price = prices.at(slot);
     button.coinBackground = coinBackgrounds.at(slot);
     button.scalableElement = scalableElements.at(slot);
+    if (slot < freeTags.size()) button.freeTag = freeTags[slot];
 
     SceneObject& object = *button.Object();
     object.SetParent(powerUpSlots[slot]->Child(0), Keep::Local);

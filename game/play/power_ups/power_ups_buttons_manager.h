@@ -22,7 +22,7 @@ public:
     std::vector<Ref<SceneObject>> powerUpSlots;
     /// These have one entry for each slot.
     std::vector<Ref<Label>> remainingPowerUps, prices;
-    std::vector<Ref<SceneObject>> coinBackgrounds, scalableElements;
+    std::vector<Ref<SceneObject>> coinBackgrounds, scalableElements, freeTags;
     Ref<IntroTutorial> introTutorial;
 
     static void Describe(TypeBuilder<PowerUpsButtonsManager>& type);
