@@ -1,5 +1,11 @@
 #include "ui/power_ups/pre_level_power_ups.h"
 
+#include <set>
+
+#include "engine/render/sprite.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+
 #include "map/screen/map_ui_controller.h"
 #include "play/power_ups/power_ups_manager.h"
 #include "tests/play/powers_test.h"
@@ -29,6 +35,22 @@ protected:
 
     static PreLevelPowerUps& Row() { return *Scenes::FindFirst<PreLevelPowerUps>(Search::All); }
 };
+
+TEST_F(PreLevelPowerUpsTest, EveryGoalHasAPictureOfItsOwnAndAScoreLevelNamesItsScore) {
+    ReachTheMap();
+    LevelData& level = *Level::Instance()->GetLevel(LESSONS + 1, LevelIndex::MAIN_PATH);
+    level.extra.reset();
+    std::set<std::string> pictures;
+    for (int type = 0; type <= static_cast<int>(LevelType::SCORE); ++type) {
+        level.type = static_cast<LevelType>(type);
+        OpenDialog();
+        const Ref<LevelPopoverMap> dialog = UIController::Instance->levelPopover().As<LevelPopoverMap>();
+        EXPECT_TRUE(pictures.insert(dialog->goalImage->sprite->name).second) << dialog->goalImage->sprite->name;
+        if (level.type == LevelType::SCORE)
+            EXPECT_EQ(dialog->objetiveMessage->text, fmt::format("Reach {} points!", level.scores[0]));
+        Play("click Close\nwait 1");
+    }
+}
 
 TEST_F(PreLevelPowerUpsTest, TickedKindsReachTheCannonAndAreChargedAtTheFirstShot) {
     ReachTheMap();

@@ -42,8 +42,12 @@ GoalPicture PictureOf(LevelType type) {
         case LevelType::COLORED_AND_TORCH: return {6, 0.05f};
         case LevelType::PAINT: return {7, 0.05f};
         case LevelType::FLURRIK: return {8, -0.02f, &LevelPopover::snowHeapLowestAnchoredPosition};
-        default: return {5, 0.05f};
+        case LevelType::TROLLS_CRYSTALS: return {9, 0.05f};
+        case LevelType::BUILD_A_SCULPTURE: return {10, 0.05f};
+        case LevelType::SCORE: return {11, 0.05f};
+        case LevelType::COLORED: break;
     }
+    return {5, 0.05f};
 }
 
 /// A tutorial has led the player to this level, and wants it played.

@@ -16,6 +16,7 @@
 #include "play/events.h"
 #include "play/finale/game_win_sequence.h"
 #include "ui/fitting/camera_size_controller.h"
+#include "ui/screen/selected_level.h"
 
 namespace glint {
 
@@ -40,8 +41,12 @@ GoalPicture PictureFor(LevelType type) {
         case COLORED_AND_TORCH: return {6, -8};
         case PAINT: return {7, 0};
         case FLURRIK: return {8, -15};
-        default: return {5, 0};
+        case TROLLS_CRYSTALS: return {9, 0};
+        case BUILD_A_SCULPTURE: return {10, 0};
+        case SCORE: return {11, 0};
+        case COLORED: break;
     }
+    return {5, 0};
 }
 
 /// The heights of its bottom and top in the world.
@@ -87,8 +92,9 @@ void GoalReminderPopover::OnEnable() {
     const LevelData& level = Level::Instance()->SelectedLevel();
     const GoalPicture picture = PictureFor(level.type);
     SetGoalBackground(picture.number, picture.lift, level.branch > LevelIndex::MAIN_PATH);
-    goalMessage->text =
-        Localization::Instance()->Get(Level::GetGoalDescription(level.type) + (isInitialReminder ? "" : "_win"));
+    goalMessage->text = isInitialReminder
+                            ? selected_level::GoalText()
+                            : Localization::Instance()->Get(Level::GetGoalDescription(level.type) + "_win");
     const float lift = CameraSizeController::GetParamValue(Camera::Main()->Aspect(), 0, LIFT_ON_NARROW_SCREENS);
     panel->SetOffsets({0, lift}, {});
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/analytics/analytics_manager.h"
+#include "core/helpers/strings.h"
 #include "core/levels/level.h"
 #include "core/localization/localization.h"
 #include "play/controller/game_controller.h"
@@ -21,7 +22,12 @@ std::string Title() {
 }
 
 std::string GoalText() {
-    return Localization::Instance()->Get(Level::GetGoalDescription(Level::Instance()->SelectedLevel().type));
+    const LevelData& level = Level::Instance()->SelectedLevel();
+    const std::string text = Localization::Instance()->Get(Level::GetGoalDescription(level.type));
+    if (level.type != LevelType::SCORE) return text;
+    // As the score mode reads it.
+    const int goal = Strings::ParseInt(level.extra.value_or("")).value_or(level.scores[0]);
+    return Strings::Replace(text, "{0}", std::to_string(goal));
 }
 
 std::string Place() { return fmt::format("level_{}", Level::Instance()->SelectedLevel().AnalyticsCodifiedIndex()); }

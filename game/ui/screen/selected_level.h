@@ -10,6 +10,7 @@ bool IsLevelZero();
 bool IsOnSideBranch();
 /// "Level 12" or "Bonus 3" in the player's language; level zero has none.
 std::string Title();
+/// The selected level's goal; a score level's names the score to reach.
 std::string GoalText();
 
 /// The analytics' names for places.
