@@ -1,10 +1,13 @@
 // Whole frames of the real game at the highest quality: on the busiest level with three balls flying, and on the map
-// while it scrolls. docs/measurements.md has the goals and the last figures.
+// while it scrolls, each at 1280x720 and at 1920x1080. A drawn frame is also given in blended full-screen layers,
+// measured at the same size in the same run, so that the figure holds from machine to machine.
+// docs/measurements.md has the goals and the last figures.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "core/levels/level.h"
@@ -31,6 +34,25 @@ double MillisecondsOf(Work&& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// What a piece of work took: by the clock, and in processor time over all threads, the renderer's included. The
+/// second barely moves with what else the machine is doing, as long as it has a core to spare.
+struct Cost {
+    double wall = 0, processor = 0;
+};
+
+template <class Work>
+Cost CostOf(Work&& work) {
+    const double processor = ProcessorMilliseconds();
+    const double wall = MillisecondsOf(work);
+    return {wall, ProcessorMilliseconds() - processor};
+}
+
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
@@ -50,10 +72,10 @@ int CountObjects(const Data& nodes) {
     return count;
 }
 
-/// A game well along its road, past every tutorial.
+/// A game well along its road, past every tutorial, in a picture of the given size.
 class RunningGame {
 public:
-    RunningGame() {
+    RunningGame(int width, int height) : _width(width), _height(height) {
         Play("progress 104\npref LastQualityBenchmark 3\npref QualityBenchmarkCount 99\nrestart\nuntil LevelLoaded");
     }
 
@@ -74,32 +96,41 @@ public:
     }
 
     /// What one blended layer over the whole picture costs on this machine, now.
-    double LayerMilliseconds() {
+    Cost LayerCost() {
         constexpr int LAYERS = 10;
         const auto frameTime = [&] {
-            std::vector<double> times;
-            for (int frame = 0; frame < 40; ++frame) times.push_back(MillisecondsOf([&] { Hands().DrawFrame(); }));
-            return Percentile(times, 0.5);
+            std::vector<double> wall, processor;
+            for (int frame = 0; frame < 40; ++frame) {
+                const Cost cost = CostOf([&] { Hands().DrawFrame(); });
+                wall.push_back(cost.wall);
+                processor.push_back(cost.processor);
+            }
+            return Cost{Percentile(wall, 0.5), Percentile(processor, 0.5)};
         };
-        const double bare = frameTime();
+        const Cost bare = frameTime();
         const Data layer = Data::Parse(R"({"objects": [{"name": "Layer", "components": {"Canvas": {"mode": "Overlay"},
             "Image": {"sprite": "Backgrounds/flat", "color": "#ffffff80"}}}]})",
                                        "layer");
         for (int i = 0; i < LAYERS; ++i) SceneBuilder::Enter(SceneBuilder::BuildScene(layer));
-        return (frameTime() - bare) / LAYERS;
+        const Cost layered = frameTime();
+        return {(layered.wall - bare.wall) / LAYERS, (layered.processor - bare.processor) / LAYERS};
     }
 
 private:
+    int _width, _height;
     TemporaryFolder _folder;
     std::optional<Runtime> _runtime;
     Playtest _playtest{[this]() -> Runtime& {
-        return _runtime.emplace(HostSettings{.dataFolder = _folder.Path(), .calendarStart = SIMULATED_CALENDAR_START});
+        return _runtime.emplace(HostSettings{.dataFolder = _folder.Path(),
+                                             .width = _width,
+                                             .height = _height,
+                                             .calendarStart = SIMULATED_CALENDAR_START});
     }};
 };
 
 /// `act` keeps the scene busy, and is called before each frame.
 void MeasureFrames(benchmark::State& state, RunningGame& game, const std::function<void()>& act) {
-    std::vector<double> headless, drawn, drawCalls;
+    std::vector<double> headless, drawn, drawnProcessor, drawCalls;
     const double start = Time::PreciseReal();
     double spent = 0;
     for (auto _ : state) {
@@ -111,16 +142,24 @@ void MeasureFrames(benchmark::State& state, RunningGame& game, const std::functi
 
     for (int frame = 0; frame < FRAMES / 2; ++frame) {
         act();
-        drawn.push_back(MillisecondsOf([&] { drawCalls.push_back(game.Hands().DrawFrame()); }));
+        const Cost cost = CostOf([&] { drawCalls.push_back(game.Hands().DrawFrame()); });
+        drawn.push_back(cost.wall);
+        drawnProcessor.push_back(cost.processor);
     }
     state.counters["drawn_median_ms"] = Percentile(drawn, 0.5);
     state.counters["draw_calls_most"] = Percentile(drawCalls, 1);
-    state.counters["layers"] = Percentile(drawn, 0.5) / game.LayerMilliseconds();
+    const Cost layer = game.LayerCost();
+    state.counters["layers"] = Percentile(drawn, 0.5) / layer.wall;
+    state.counters["layers_processor"] = Percentile(drawnProcessor, 0.5) / layer.processor;
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 
+RunningGame GameAtSize(const benchmark::State& state) {
+    return RunningGame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
 void BusiestLevelFrame(benchmark::State& state) {
-    RunningGame game;
+    RunningGame game = GameAtSize(state);
     game.Enter(RunningGame::BusiestLevel());
     state.SetLabel(RunningGame::BusiestLevel().name);
     MeasureFrames(state, game, [] {
@@ -132,18 +171,23 @@ void BusiestLevelFrame(benchmark::State& state) {
         InputFeed::Release(PointAt(0.5f, 0.5f));
     });
 }
-BENCHMARK(BusiestLevelFrame)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+/// The sizes of window that most players have: the smallest common one, and full HD.
+void AtBothSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"width", "height"})->Args({1280, 720})->Args({1920, 1080});
+}
+
+BENCHMARK(BusiestLevelFrame)->Apply(AtBothSizes)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 void ScrollingMapFrame(benchmark::State& state) {
-    RunningGame game;
+    RunningGame game = GameAtSize(state);
     game.Play("wait 3\nclick Play\nwait 8");
     MeasureFrames(state, game, [] { InputFeed::Scroll(Time::FrameCount() % 600 < 300 ? 0.3f : -0.3f); });
 }
-BENCHMARK(ScrollingMapFrame)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollingMapFrame)->Apply(AtBothSizes)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 /// The time covers the scripted waits of the scene change too, played as fast as they go.
 void LoadingALevel(benchmark::State& state) {
-    RunningGame game;
+    RunningGame game(1280, 720);
     const LevelData& level = RunningGame::BusiestLevel();
     const std::string load = fmt::format("level {} {}", level.branch, level.number);
     game.Play(load + "\n" + load);
