@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -19,17 +20,63 @@ namespace fs = std::filesystem;
 
 bool discardWrites = false;
 
-bool WriteAndFlush(const std::string& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
-    while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        bytes.remove_prefix(written);
+Files::FaultHook& Hook() {
+    static Files::FaultHook hook;
+    return hook;
+}
+
+/// The error number of a step that failed, or 0.
+int Fault(WriteStep step, const std::string& path) { return Hook() ? Hook()(step, path) : 0; }
+
+/// Runs a step that sets errno when it fails, unless the hook fails it first.
+template <class Call>
+int Step(WriteStep step, const std::string& path, Call call) {
+    if (const int fault = Fault(step, path)) return fault;
+    return call() ? 0 : (errno ? errno : EIO);
+}
+
+int WriteAll(int file, const std::string& path, std::string_view bytes) {
+    const std::size_t half = bytes.size() / 2;
+    for (std::string_view part : {bytes.substr(0, half), bytes.substr(half)}) {
+        if (const int fault = Fault(WriteStep::WRITE, path)) return fault;
+        while (!part.empty()) {
+            const ssize_t written = write(file, part.data(), part.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written < 0) return errno;
+            if (written == 0) return ENOSPC;
+            part.remove_prefix(written);
+        }
     }
-    const bool flushed = bytes.empty() && fsync(file) == 0;
-    return close(file) == 0 && flushed;
+    return 0;
+}
+
+int WriteAndFlush(const std::string& path, std::string_view bytes) {
+    int file = -1;
+    if (const int error = Step(WriteStep::OPEN, path, [&] {
+            file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            return file >= 0;
+        }))
+        return error;
+    int error = WriteAll(file, path, bytes);
+    if (!error) error = Step(WriteStep::FLUSH, path, [&] { return fsync(file) == 0; });
+    // A failed close may be the first word of a failed write.
+    if (close(file) != 0 && !error) error = errno ? errno : EIO;
+    return error;
+}
+
+/// So that the new name of a renamed file reaches the disk too.
+int SyncFolder(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
+    return Step(WriteStep::SYNC_FOLDER, path, [&] {
+        const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle < 0) return false;
+        // Some file systems cannot flush a folder, and say so.
+        const bool synced = fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
+        const int error = errno;
+        close(handle);
+        errno = error;
+        return synced;
+    });
 }
 
 /// The build puts `assets` and `baked` beside the programs; an installation puts both under share/.
@@ -61,23 +108,37 @@ std::optional<std::string> Files::Read(const std::string& path) {
     return bytes;
 }
 
-bool Files::Replace(const std::string& path, std::string_view bytes) {
-    if (discardWrites) return true;
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+std::string WriteOutcome::Reason() const { return error ? std::strerror(error) : ""; }
+
+WriteOutcome Files::Replace(const std::string& path, std::string_view bytes) {
+    if (discardWrites) return {};
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
     const std::string draft = path + ".new";
-    if (WriteAndFlush(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    unlink(draft.c_str());
-    return false;
+    errno = 0;
+    int error = WriteAndFlush(draft, bytes);
+    if (!error) error = Step(WriteStep::RENAME, path, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; });
+    if (error) {
+        unlink(draft.c_str());
+        return {error};
+    }
+    return {SyncFolder(path)};
 }
 
-std::optional<std::string> Files::SetAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
-    return std::rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+WriteOutcome Files::SetAside(const std::string& path, std::string* aside) {
+    if (discardWrites) return {};
+    std::string free = path + ".damaged";
+    for (int number = 2; Exists(free); ++number) free = path + ".damaged" + std::to_string(number);
+    errno = 0;
+    const int error = Step(WriteStep::RENAME, free, [&] { return std::rename(path.c_str(), free.c_str()) == 0; });
+    if (error) return {error};
+    if (aside) *aside = free;
+    return {SyncFolder(free)};
 }
 
 void Files::DiscardWrites() { discardWrites = true; }
+
+void Files::SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
 
 bool Files::Delete(const std::string& path) { return discardWrites || unlink(path.c_str()) == 0; }
 

@@ -1,6 +1,7 @@
 /// Whole-file reading and safe writing, and the folders in which the shipped assets lie.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,22 +9,42 @@
 
 namespace glint {
 
+/// What a write came to: success, or the system's error number.
+struct WriteOutcome {
+    int error = 0;
+
+    explicit operator bool() const { return error == 0; }
+    /// The system's own words for the error, such as "No space left on device".
+    std::string Reason() const;
+};
+
+/// The steps of a write to the disk, in the order in which `Files::Replace` takes them. The bytes are written in two
+/// halves, each a step of its own, so that a write can be stopped halfway.
+enum class WriteStep { OPEN, WRITE, FLUSH, RENAME, SYNC_FOLDER };
+
 /// None of these throws.
 class Files {
 public:
+    /// Asked before every step of every write of this process, with the file that the step concerns; an answer
+    /// other than 0 makes the step fail with that error number. For tests and tools that must see a disk fail.
+    using FaultHook = std::function<int(WriteStep step, const std::string& path)>;
+
     static bool Exists(const std::string& path);
     /// None when it is missing or cannot be read.
     static std::optional<std::string> Read(const std::string& path);
-    /// Writes a sibling, flushes it to the disk and renames it over the file, so that a crash or a full disk leaves
-    /// either the old bytes or the new. Makes the folder if need be.
-    [[nodiscard]] static bool Replace(const std::string& path, std::string_view bytes);
-    /// Renames a file that could not be understood to a free name beside it, and returns that name.
-    static std::optional<std::string> SetAside(const std::string& path);
+    /// Writes a sibling, flushes it to the disk, renames it over the file and flushes the folder, so that a crash,
+    /// a power cut or a full disk leaves either the old bytes or the new. Makes the folder if need be.
+    [[nodiscard]] static WriteOutcome Replace(const std::string& path, std::string_view bytes);
+    /// Renames a file that could not be understood to a free name beside it, never over another file, and gives
+    /// that name.
+    [[nodiscard]] static WriteOutcome SetAside(const std::string& path, std::string* aside = nullptr);
     static bool Delete(const std::string& path);
     /// The files directly inside a folder, as sorted paths.
     static std::vector<std::string> List(const std::string& folder);
     /// From now on this process only pretends to write: for a forked copy of the game that tries something out.
     static void DiscardWrites();
+    /// Replaces the hook; an empty one takes it away.
+    static void SetFaultHook(FaultHook hook);
     /// Where the running program lies.
     static std::string ProgramFolder();
 };

@@ -30,8 +30,11 @@ struct Store {
     std::string path = Application::DataFolder() + "/prefs.json";
     json values = json::object();
     bool changed = false;
-    /// A damaged file that could not be moved away is left alone.
-    bool writable = true;
+    /// A damaged file that could not be moved away yet is left alone, and moved before the next write.
+    bool damaged = false;
+    Preferences::FailureListener listener;
+    /// The reason for a failure that no listener has heard of.
+    std::optional<std::string> untold;
 
     Store() {
         if (!Files::Exists(path)) return;
@@ -39,9 +42,29 @@ struct Store {
             values = std::move(stored);
             return;
         }
-        const std::optional<std::string> aside = Files::SetAside(path);
-        writable = aside.has_value();
-        Log::Warning("The preferences could not be read; the file is kept as {}", aside.value_or(path));
+        damaged = true;
+        SetDamagedFileAside();
+    }
+
+    WriteOutcome SetDamagedFileAside() {
+        std::string aside = path;
+        const WriteOutcome moved = Files::SetAside(path, &aside);
+        if (moved || !Files::Exists(path)) damaged = false;
+        Log::Warning("The preferences could not be read; the file is kept as {}", aside);
+        return moved;
+    }
+
+    void Write() {
+        const std::string text = values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+        WriteOutcome written = damaged ? SetDamagedFileAside() : WriteOutcome{};
+        if (!damaged) written = Files::Replace(path, text);
+        if (written) return;
+        Log::Error("Cannot write {}: {}", path, written.Reason());
+        if (listener) {
+            listener(path, written.Reason());
+        } else {
+            untold = written.Reason();
+        }
     }
 
     const json& At(std::string_view key) const {
@@ -91,9 +114,13 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
     Store* store = World::ExistingService<Store>();
-    if (!store || !std::exchange(store->changed, false)) return;
-    const std::string text = store->values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    if (!store->writable || !Files::Replace(store->path, text)) Log::Error("Cannot write {}", store->path);
+    if (store && std::exchange(store->changed, false)) store->Write();
+}
+
+void Preferences::OnWriteFailure(FailureListener listener) {
+    Store& store = Stored();
+    store.listener = std::move(listener);
+    if (store.listener && store.untold) store.listener(store.path, *std::exchange(store.untold, std::nullopt));
 }
 
 }  // namespace glint

@@ -2,6 +2,7 @@
 /// the frame.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,14 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the file now, if anything has changed. A failure is logged, and tried again after the next change.
+    /// Writes the file now, if anything has changed. A failure is logged, told to the listener, and tried again
+    /// after the next change.
     static void Flush();
+
+    /// Told of each write of the file that fails, with the path and the system's reason; a failure that came before
+    /// there was a listener is told as soon as there is one.
+    using FailureListener = std::function<void(const std::string& path, const std::string& reason)>;
+    static void OnWriteFailure(FailureListener listener);
 };
 
 }  // namespace glint

@@ -17,6 +17,8 @@ inline constexpr Event<Ref<Camera>> LevelLoaded{"LevelLoaded"};
 /// The player record has been loaded or replaced.
 inline constexpr Event<> UserProgresUpdated{"UserProgresUpdated"};
 inline constexpr Event<> SaveManagerInitialized{"SaveManagerInitialized"};
+/// `SaveManager::TakeNotices` has something to tell the player.
+inline constexpr Event<> SaveNoticeRaised{"SaveNoticeRaised"};
 inline constexpr Event<> CoinsUpdated{"CoinsUpdated"};
 /// Permanent.
 inline constexpr Event<> LivesUpdated{"LivesUpdated"};

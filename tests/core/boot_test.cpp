@@ -1,3 +1,4 @@
+#include "core/helpers/string_stream_format.h"
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
 #include "core/sound/sound_manager.h"
@@ -80,6 +81,16 @@ TEST_F(BootTest, FinishingLevelZeroIsEnoughForTheMap) {
     Boot();
     EXPECT_EQ(Scenes::ActiveName(), "Castle_Zone_Water");
     EXPECT_TRUE(CoverCameraAnimation::firstRun());
+}
+
+TEST_F(BootTest, ASaveThatSaysLevelZeroIsWonIsEnoughForTheMap) {
+    // As a kill between the save and the preferences of the first win leaves them.
+    Restart();
+    ASSERT_TRUE(Files::Replace(settings.dataFolder + "/UserData_Anonymous.dat",
+                               StringStreamFormat::Encode(R"({"Progress":"-131071,900;","Stars":"-131071,1;"})")));
+    Boot();
+    EXPECT_EQ(Scenes::ActiveName(), "Castle_Zone_Water");
+    EXPECT_FALSE(Preferences::HasKey("LevelZeroCompleted"));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ namespace {
 class FullBoard {
 public:
     FullBoard() {
-        const bool written = Files::Replace(_folder.Path() + "/levels/full.json", R"({"format": "level", "pieces": [
+        const WriteOutcome written =
+            Files::Replace(_folder.Path() + "/levels/full.json", R"({"format": "level", "pieces": [
             {"bricks": "blue goal", "at": [0, 12], "arc": {"radius": 5.4, "from": 180, "to": 360}},
             {"bricks": "blue", "at": [2.6, 11], "spiral": {"radius": [1.5, 0.7], "turns": 1.2}, "mirror": "x"},
             {"put": "blue", "at": [0, 8.4], "grid": [10, 4], "spacing": 0.6, "stagger": true},

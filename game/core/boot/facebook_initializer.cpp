@@ -31,8 +31,11 @@ bool EverythingIsReady() {
            SaveManager::Instance()->UserInfoLoaded;
 }
 
+/// The save counts as well as the preference, which is written separately and may have been lost.
 bool IsPastLevelZero() {
-    return Preferences::GetInt("LevelZeroCompleted", 0) != 0 || SaveManager::User().MaxLevel() != 0;
+    const VelmoraUser& user = SaveManager::User();
+    const int levelZero = LevelIndex{0, LevelIndex::LEVEL_ZERO_BRANCH}.CodifiedIndex();
+    return Preferences::GetInt("LevelZeroCompleted", 0) != 0 || user.MaxLevel() != 0 || user.GetScore(levelZero) >= 0;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ bool AppConfig::SaveConfig(const std::string& json) const { return CONFIG.WriteC
 bool AppConfig::SaveLevels(const std::string& json) const { return LEVELS.WriteCache(SegmentChosen, json); }
 
 bool AppConfig::SaveLocalization(const std::string& csv) const {
-    return Files::Replace(TranslationsCachePath(), std::string(BYTE_ORDER_MARK) + csv);
+    return static_cast<bool>(Files::Replace(TranslationsCachePath(), std::string(BYTE_ORDER_MARK) + csv));
 }
 
 }  // namespace glint

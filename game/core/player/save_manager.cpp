@@ -1,5 +1,10 @@
 #include "core/player/save_manager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <filesystem>
+
 #include "core/bus/messenger.h"
 #include "core/events.h"
 #include "core/helpers/local_clock.h"
@@ -21,7 +26,15 @@ bool IsPlainId(const std::string& id) {
     return id.size() <= MAX_LENGTH && id.find_first_not_of(ALLOWED) == std::string::npos;
 }
 
-std::string SavePath(const std::string& id) { return Application::DataFolder() + "/UserData_" + id + ".dat"; }
+std::optional<VelmoraUser> ReadRecord(const std::string& path, const std::string& id) {
+    const auto text = StringStreamFormat::Decode(Files::Read(path).value_or(""));
+    auto user = text ? VelmoraUser::FromJson(*text) : std::nullopt;
+    // Whatever the file says, later saves must go to where the next start will look.
+    if (user) user->FBUserID = id;
+    return user;
+}
+
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename(); }
 
 std::int64_t MillisecondsSinceYearOne() {
     using namespace std::chrono;
@@ -37,6 +50,9 @@ VelmoraUser& SaveManager::User() { return World::Service<VelmoraUser>(); }
 void SaveManager::Init() {
     // Raised first, since the listeners of the broadcasts below may call this again.
     if (std::exchange(isInitialized, true)) return;
+    Preferences::OnWriteFailure([](const std::string& path, const std::string& reason) {
+        if (const auto manager = Instance()) manager->ReportWriteFailure(path, reason);
+    });
     OpenRecord();
     User().FillStars();
     UserInfoLoaded = true;
@@ -51,33 +67,107 @@ void SaveManager::OpenRecord() {
         id = FacebookUser::ANONYMOUS_FBID;
         SetUserId(id);
     }
-    if (const auto saved = LoadLocalUser(id)) return SetUser(*saved);
+    if (const auto saved = LoadLocalUser(id)) {
+        SetUser(*saved);
+        const std::string copy = CopyPath(id);
+        if (Files::Exists(copy) && !ReadRecord(copy, id)) {
+            Log::Warning("The copy {} of the save could not be read; it will be kept aside", FileName(copy));
+            _damagedFiles.insert(copy);
+        }
+        return;
+    }
+    ReplaceUnreadableSave(id);
+    SaveLocalUser(true);
+}
+
+void SaveManager::ReplaceUnreadableSave(const std::string& id) {
+    const std::string save = SavePath(id), copy = CopyPath(id);
+    const std::optional<VelmoraUser> copied = ReadRecord(copy, id);
+    if (Files::Exists(save)) _damagedFiles.insert(save);
+    if (!copied && Files::Exists(copy)) _damagedFiles.insert(copy);
+    std::vector<std::string> kept;
+    for (const std::string& damaged : std::vector(_damagedFiles.begin(), _damagedFiles.end())) {
+        std::string aside = damaged;
+        (void)SetAsideIfDamaged(damaged, &aside);
+        kept.push_back(aside);
+    }
+    if (copied) {
+        if (kept.empty()) {
+            Log::Warning("The save {} is missing; its copy {} was taken up", FileName(save), FileName(copy));
+        } else {
+            Log::Warning("The save {} could not be read; its copy {} was taken up, and the save is kept as {}",
+                         FileName(save), FileName(copy), kept.front());
+        }
+        return SetUser(*copied);
+    }
     SetUser(VelmoraUser());
     User().FBUserID = id;
-    _unreadableId = id;
-    SaveLocalUser(true);
+    // A first start, or a save that was taken away.
+    if (kept.empty()) return;
+    Log::Warning(
+        "Neither the save {} nor its copy could be read; a new record is begun, and what was there is kept "
+        "as {}",
+        FileName(save), fmt::format("{}", fmt::join(kept, ", ")));
+    Tell({"save_unreadable", {fmt::format("{}", fmt::join(kept, "\n"))}});
 }
 
 void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
     VelmoraUser& user = User();
-    const std::string path = SavePath(user.FBUserID);
-    if (_unreadableId == user.FBUserID && (!Files::Exists(path) || Files::SetAside(path))) _unreadableId.reset();
     user.LastSave = MillisecondsSinceYearOne();
-    const bool saved = IsPlainId(user.FBUserID) && _unreadableId != user.FBUserID &&
-                       Files::Replace(path, StringStreamFormat::Encode(user.ToJson(true, true)));
-    if (saved && cleanDirtyProperties) user.CleanDirtyProperties();
-    Log::Info(saved ? "SaveLocalUser" : "SaveLocalUser ERROR");
+    const std::string bytes = StringStreamFormat::Encode(user.ToJson(true, true));
+    const std::string path = SavePath(user.FBUserID);
+    WriteOutcome saved = IsPlainId(user.FBUserID) ? WriteAndReadBack(path, bytes) : WriteOutcome{EINVAL};
+    if (saved) {
+        if (cleanDirtyProperties) user.CleanDirtyProperties();
+        Log::Info("SaveLocalUser");
+        saved = WriteAndReadBack(CopyPath(user.FBUserID), bytes);
+        if (saved) return;
+        Log::Warning("Cannot write the copy of the save: {}", saved.Reason());
+    } else {
+        Log::Info("SaveLocalUser ERROR: {}", saved.Reason());
+    }
+    ReportWriteFailure(path, saved.Reason());
+}
+
+WriteOutcome SaveManager::WriteAndReadBack(const std::string& path, const std::string& bytes) {
+    WriteOutcome written = SetAsideIfDamaged(path);
+    if (written) written = Files::Replace(path, bytes);
+    // What the disk gives back is what the next start will read.
+    if (written && Files::Read(path) != bytes) written = {EIO};
+    return written;
+}
+
+WriteOutcome SaveManager::SetAsideIfDamaged(const std::string& path, std::string* aside) {
+    if (!_damagedFiles.contains(path)) return {};
+    if (!Files::Exists(path)) {
+        _damagedFiles.erase(path);
+        return {};
+    }
+    const WriteOutcome moved = Files::SetAside(path, aside);
+    if (moved) _damagedFiles.erase(path);
+    return moved;
+}
+
+void SaveManager::ReportWriteFailure(const std::string& path, const std::string& reason) {
+    if (std::exchange(_writeFailureTold, true)) return;
+    Tell({"save_failed", {reason, std::filesystem::path(path).parent_path()}});
+}
+
+void SaveManager::Tell(SaveNotice notice) {
+    _notices.push_back(std::move(notice));
+    Messenger::Broadcast(events::SaveNoticeRaised);
 }
 
 std::optional<VelmoraUser> SaveManager::LoadLocalUser(const std::string& userId) {
     if (!IsPlainId(userId)) return std::nullopt;
-    const auto text = StringStreamFormat::Decode(Files::Read(SavePath(userId)).value_or(""));
-    auto user = text ? VelmoraUser::FromJson(*text) : std::nullopt;
-    // Whatever the file says, later saves must go to where the next start will look.
-    if (user) user->FBUserID = userId;
-    return user;
+    return ReadRecord(SavePath(userId), userId);
 }
 
+std::string SaveManager::SavePath(const std::string& userId) {
+    return Application::DataFolder() + "/UserData_" + userId + ".dat";
+}
+
+std::string SaveManager::CopyPath(const std::string& userId) { return SavePath(userId) + ".bak"; }
 bool SaveManager::UserHasLocalData(const std::string& userId) {
     return IsPlainId(userId) && Files::Exists(SavePath(userId));
 }

@@ -3,13 +3,23 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/player/velmora_user.h"
 #include "core/singleton.h"
+#include "engine/host/files.h"
 
 namespace glint {
 
+/// Something the player must be told about their saved progress: a translation key, and the texts for its {0}, {1}.
+struct SaveNotice {
+    std::string key;
+    std::vector<std::string> values;
+};
+
+/// Each save is read back, and only then copied beside itself; a save that cannot be read is replaced by that copy.
 class SaveManager final : public Singleton<SaveManager> {
 public:
     static constexpr const char* USER_PLAYER_PREFS_KEY = "UserId";
@@ -26,10 +36,14 @@ public:
 
     /// The callback is never invoked.
     void SaveUser(const std::function<void()>& /*callback*/ = {}) { SaveLocalUser(true); }
-    /// Replaces the file in one step, so that an interrupted or failed save leaves the previous one whole.
+    /// Replaces the file in one step, so that an interrupted or failed save leaves the previous one whole. The first
+    /// failure of a run is told to the player; the next save tries again.
     void SaveLocalUser(bool cleanDirtyProperties);
     /// None when the file is missing or unreadable.
     static std::optional<VelmoraUser> LoadLocalUser(const std::string& userId);
+    static std::string SavePath(const std::string& userId);
+    /// The last save that was read back whole.
+    static std::string CopyPath(const std::string& userId);
     static bool UserHasLocalData(const std::string& userId);
     /// Resets coins and level results, but keeps lives, keys, power-ups and progress preferences.
     void DeleteUser(const std::function<void()>& callback);
@@ -40,12 +54,24 @@ public:
     /// Saves are over when the call returns.
     bool IsSaving() const { return false; }
 
+    /// What the player has not been told yet; each notice is given once. `events::SaveNoticeRaised` says that there
+    /// is one.
+    std::vector<SaveNotice> TakeNotices() { return std::exchange(_notices, {}); }
+
 private:
     void OpenRecord();
+    /// Takes up the copy, or begins a new record and keeps the damaged files for the player to find.
+    void ReplaceUnreadableSave(const std::string& id);
+    WriteOutcome WriteAndReadBack(const std::string& path, const std::string& bytes);
+    /// A file known to be damaged is moved out of the way before its name is written to, and never overwritten.
+    WriteOutcome SetAsideIfDamaged(const std::string& path, std::string* aside = nullptr);
+    void ReportWriteFailure(const std::string& path, const std::string& reason);
+    void Tell(SaveNotice notice);
 
     bool isInitialized = false;
-    /// The id whose file could not be read and has yet to be moved out of the way of the next save.
-    std::optional<std::string> _unreadableId;
+    bool _writeFailureTold = false;
+    std::set<std::string> _damagedFiles;
+    std::vector<SaveNotice> _notices;
 };
 
 }  // namespace glint

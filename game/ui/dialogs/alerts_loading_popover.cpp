@@ -1,9 +1,11 @@
 #include "ui/dialogs/alerts_loading_popover.h"
 
 #include "core/bus/messenger.h"
+#include "core/events.h"
 #include "core/helpers/strings.h"
 #include "core/localization/localization.h"
 #include "core/localization/localize.h"
+#include "core/player/save_manager.h"
 #include "core/player/velmora_user.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
@@ -55,6 +57,19 @@ void AlertsLoadingPopover::OnStart() {
     Messenger::AddListener(events::ShowRestartApp, this, &Self::ShowRestartApp);
     Messenger::AddListener(events::ShowCheckTransactionPopUp, this, &Self::OnShowCheckTransactionPopUp);
     Messenger::AddListener(events::ShowDataConflict, this, &Self::ShowDataConflict);
+    Messenger::AddListener(events::SaveNoticeRaised, this, &Self::ShowSaveNotices);
+    // Those raised while no scene could show them, as at the start or during a change of scene.
+    ShowSaveNotices();
+}
+
+void AlertsLoadingPopover::ShowSaveNotices() {
+    for (const SaveNotice& notice : SaveManager::Instance()->TakeNotices()) {
+        std::string text = Localization::Instance()->Get(notice.key);
+        for (std::size_t i = 0; i < notice.values.size(); ++i) {
+            text = Strings::Replace(text, fmt::format("{{{}}}", i), notice.values[i]);
+        }
+        ShowMessage(std::string(OK_MARK) + text, nullptr);
+    }
 }
 
 void AlertsLoadingPopover::OnFrame() {

@@ -34,6 +34,8 @@ public:
     void ShowConfirmationMessage(const std::string& message, const Action& acceptCallback,
                                  const Action& cancelCallback);
     void ShowRestartApp();
+    /// Tells the player what has become of their saved progress.
+    void ShowSaveNotices();
     void ShowDataConflict(const VelmoraUser* localData, const VelmoraUser* cloudData,
                           const std::function<void(bool)>& callback);
 

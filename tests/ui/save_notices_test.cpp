@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "core/player/save_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/label.h"
+#include "tests/support/game_test.h"
+#include "ui/dialogs/alerts_loading_popover.h"
+
+namespace glint {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SaveNoticesTest : public GameTest {
+protected:
+    ~SaveNoticesTest() override { Files::SetFaultHook({}); }
+
+    std::string Shown() { return Scenes::FindFirst<AlertsLoadingPopover>()->infoText->text; }
+
+    const std::string save = settings.dataFolder + "/UserData_Anonymous.dat";
+};
+
+TEST_F(SaveNoticesTest, ASaveThatCannotBeReadIsToldOnTheMapInThePlayersLanguage) {
+    settings.language = SystemLanguage::German;
+    Play("progress 3");
+    for (const std::string& path : {save, save + ".bak"}) ASSERT_TRUE(Files::Replace(path, "not a save"));
+    Play("restart\nawait dialogs AlertsLoadingPopover\nexpect scene Castle_Zone_Water");
+    EXPECT_THAT(Shown(), HasSubstr("Dein Spielstand konnte nicht gelesen werden"));
+    EXPECT_THAT(Shown(), HasSubstr(save + ".damaged\n" + save + ".bak.damaged"));
+    EXPECT_EQ(Files::Read(save + ".damaged"), "not a save");
+    Play("click Ok\nwait 1\nexpect no dialogs AlertsLoadingPopover\nrestart\nwait 3\nexpect no dialogs");
+}
+
+TEST_F(SaveNoticesTest, AFailingSaveIsToldOnceAndNotAgainWhenSavesWorkOnceMore) {
+    Play("progress 3\nwait 3");
+    Files::SetFaultHook([](WriteStep, const std::string& path) { return path.ends_with(".dat.new") ? ENOSPC : 0; });
+    SaveManager::Instance()->SaveUser();
+    Play("await dialogs AlertsLoadingPopover");
+    EXPECT_THAT(Shown(), HasSubstr("Your progress cannot be saved: No space left on device."));
+    EXPECT_THAT(Shown(), HasSubstr(settings.dataFolder));
+    Play("click Ok\nwait 1");
+    SaveManager::Instance()->SaveUser();
+    Files::SetFaultHook({});
+    Play("wait 1\nexpect no dialogs AlertsLoadingPopover");
+    SaveManager::Instance()->SaveUser();
+    Play("wait 1\nexpect no dialogs AlertsLoadingPopover");
+}
+
+}  // namespace
+}  // namespace glint
