@@ -53,6 +53,20 @@ TEST_F(BodiesTest, AGemRestsUntilItsShelfBreaksAndCountsOnTheFloor) {
     EXPECT_LT(gem->Object()->Position().y, 9);
 }
 
+TEST_F(BodiesTest, AGemRollingDownOneLongSlopeIsMovingAllTheWay) {
+    // It touches the same brick all along, which is no rest while it goes.
+    Lay(R"({"bricks": "stone", "at": [0, 9], "size": [18, 1], "angle": -14}, {"put": "gem", "at": [-4, 10.4]})");
+    const Ref<TrollGem> gem = Piece<TrollGem>();
+    int fastSteps = 0;
+    for (float time = 0; time < 2.5f && gem->Object()->Position().x < 4; time += Time::Delta()) {
+        RunFrames();
+        if (glm::length(gem->Get<Body>()->velocity) < 1) continue;
+        ++fastSteps;
+        ASSERT_TRUE(gem->IsMoving()) << "at " << gem->Object()->Position().x << " after " << time << " s";
+    }
+    EXPECT_GT(fastSteps, 30);
+}
+
 TEST_F(BodiesTest, ABallKnocksAGemAwayAndShattersAStatue) {
     for (int round = 1; const int bounces : {COMPUTED, BY_ENGINE}) {
         Lay(R"({"bricks": "stone", "points": [[-3, 9], [3, 9]]}, {"put": "gem statue", "points": [[-3, 9.43], [3, 9.54]]})");

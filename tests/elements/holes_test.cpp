@@ -1,7 +1,9 @@
+#include "elements/bodies/troll_gem.h"
 #include "elements/creatures/flurrik_hole.h"
 #include "elements/holes/hole.h"
 #include "elements/holes/hole_cover.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "tests/elements/gadget_test.h"
@@ -36,6 +38,22 @@ TEST_F(HolesTest, EveryBallDroppedAcrossTheBoardFallsIntoOneHoleAndEnds) {
     }
     EXPECT_EQ(CountBroadcasts("BallInTheHole"), dropped);
     EXPECT_EQ(CountBroadcasts("BallInTheBox"), 0);
+}
+
+TEST_F(HolesTest, AHoleTakesABallOnceThoughItLeapsOutAndFallsInAgain) {
+    for (const int bounces : {COMPUTED, BY_ENGINE}) {
+        const int before = CountBroadcasts("BallInTheHole");
+        // Tossed up from the water's edge, as a ball that struck the inside of a rim.
+        const Ref<Ball> ball = BoardTest::Throw({0.3f, 4.7f}, {0, 4}, bounces);
+        ASSERT_TRUE(RunUntil([&] { return !ball; }, 6)) << bounces;
+        EXPECT_EQ(CountBroadcasts("BallInTheHole"), before + 1) << bounces;
+    }
+    Lay(R"({"put": "gem", "at": [0.3, 6]})");
+    const Ref<TrollGem> gem = Piece<TrollGem>();
+    gem->Object()->SetPosition({0.3f, 4.7f, 0});
+    gem->Get<Body>()->velocity = {0, 4};
+    RunFor(2);
+    EXPECT_EQ(CountBroadcasts("DroppableInTheHole"), 1);
 }
 
 TEST_F(HolesTest, AStruckRimShinesAndFades) {

@@ -1,4 +1,5 @@
 // The cannon and its balls in the real level shell, with its masks, its clock and its controller.
+#include "core/config/app_config.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "flight/balls/ball.h"
@@ -74,6 +75,25 @@ TEST_F(ShotsTest, EveryKindOfBallEndsAmongTheGadgetsAndIsCounted) {
         Gun().pool->RemoveBalls(Balls() - 3);
     }
     EXPECT_EQ(CountBroadcasts("BallShot"), SHOTS);
+}
+
+TEST_F(ShotsTest, ABallComesToRestOnlyWhenItIsStillOrInTheBox) {
+    // On the eaves, shots at these angles were sent home while they fell freely towards the water.
+    AppConfig::Instance()->SetQualityLevel(QualityLevel::HIGH);
+    Entry().name = "024_eaves";
+    Entry().balls = 12;
+    Enter();
+    std::vector<float> restingSpeeds;
+    Messenger::AddListener(events::BallInTheBox, Controller().cannon.Get(), [&](Ref<Ball> ball) {
+        if (!ball->IsInTheBox()) restingSpeeds.push_back(glm::length(ball->lastVelocity));
+    });
+    for (const float angle : {85.f, 125.f, 55.f, 100.f, 140.f, 70.f}) {
+        SCOPED_TRACE(angle);
+        Fire(angle);
+        ASSERT_TRUE(RunUntil([] { return Controller().numBallsAlive == 0; }, 90));
+        RunFor(1);
+    }
+    for (const float speed : restingSpeeds) EXPECT_LT(speed, RestCheck::STILL_SPEED);
 }
 
 TEST_F(ShotsTest, TheSweepCashesInABoosterBallAndScoresEveryShot) {

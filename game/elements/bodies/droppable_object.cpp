@@ -48,7 +48,8 @@ void DroppableObject::OnStart() {
 
 void DroppableObject::OnTriggerEnter(Ref<Collider> other) {
     if (other->Object()->Tag() == "Box") return LandInBox(other->Object());
-    if (other->Object()->Tag() != "Hole") return;
+    // One that leaps back off the inside of a rim and falls in again is not new.
+    if (other->Object()->Tag() != "Hole" || std::exchange(_inWater, true)) return;
 
     Messenger::Broadcast(events::DroppableInTheHole, this);
     PhysicsObject::OnTriggerEnter(other);
@@ -88,6 +89,7 @@ void DroppableObject::PlayBounceSound(Vec2 incomingVelocity) {
 
 void DroppableObject::RestoreFromMemento(const Memento& memento) {
     _rigidbody2D->kinematic = true;
+    _inWater = false;
     PhysicsObject::RestoreFromMemento(memento);
 }
 

@@ -27,6 +27,8 @@ public:
     void OnTriggerEnter(Ref<Collider> other) override;
 
 protected:
+    /// It has fallen into a hole since it was laid or restored.
+    bool InWater() const { return _inWater; }
     void PlayBounceSound(Vec2 incomingVelocity) override;
     int Points(const std::string& key) const;
 
@@ -35,6 +37,7 @@ private:
     void LandInBox(Ref<SceneObject> box);
 
     float _startTime = INFINITY;
+    bool _inWater = false;
 };
 
 }  // namespace glint

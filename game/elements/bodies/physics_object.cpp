@@ -14,6 +14,11 @@
 #include "flight/events.h"
 
 namespace glint {
+namespace {
+
+constexpr float STILL_SPEED = 0.5f;
+
+}  // namespace
 
 void PhysicsObject::Describe(TypeBuilder<PhysicsObject>& type) {
     type.Field("category", &PhysicsObject::category)
@@ -72,7 +77,9 @@ void PhysicsObject::OnPhysicsStep() {
 }
 
 void PhysicsObject::TrackRest() {
-    if (objectsCollided.empty() || !std::ranges::is_permutation(objectsCollided, previousObjectsCollided)) {
+    // The same contacts while it slides or rolls along them are no rest, nor is touching nothing while it falls.
+    const bool still = glm::length(_rigidbody2D->velocity) < STILL_SPEED;
+    if (!still || objectsCollided.empty() || !std::ranges::is_permutation(objectsCollided, previousObjectsCollided)) {
         timeStamp = -1;
         isMoving = true;
     } else if (timeStamp < 0) {

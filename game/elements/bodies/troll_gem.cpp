@@ -58,8 +58,9 @@ void TrollGem::OnContactEnter(const Contact& contact) {
 }
 
 void TrollGem::OnTriggerEnter(Ref<Collider> other) {
+    const bool entersWater = other->Object()->Tag() == "Hole" && !InWater();
     DroppableObject::OnTriggerEnter(other);
-    if (other->Object()->Tag() != "Hole") return;
+    if (!entersWater) return;
     const Vec3 place = SplashPlace(other->Object()->Position2D());
     Splash(place);
     if (Board::Quality() >= QualityLevel::MEDIUM) Board::ShowScore(place, Points("dropPoints"), SplashColor());

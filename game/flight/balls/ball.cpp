@@ -2,6 +2,8 @@
 #include "flight/balls/ball.h"
 
 #include "core/bus/messenger.h"
+#include "elements/base/unbreakable_object.h"
+#include "elements/events.h"
 #include "engine/physics/body.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/sprite_renderer.h"
@@ -69,6 +71,12 @@ void Ball::OnStart() {
     Messenger::AddListener(events::FixedDeltaTimeUpdated, this, &Ball::OnFixedDeltaTimeUpdated);
     Messenger::AddListener(events::PowerUpSelected, this, &Ball::OnPowerUpSelected);
     Messenger::AddListener(events::PausePhysics, this, &Ball::OnPausePhysics);
+    Messenger::AddListener(events::ObjectHit, this, &Ball::OnObjectHit);
+}
+
+void Ball::OnObjectHit(Ref<CollisionableObject> element, Ref<Ball> ball) {
+    // What never breaks is no progress: a ball can bounce off it for ever.
+    if (ball == this && !dynamic_cast<UnbreakableObject*>(element.Get())) _rest.Progress();
 }
 
 void Ball::OnDestroy() { DropGemCollider(); }
@@ -104,7 +112,7 @@ void Ball::Fly() {
     if (++lastCurvedCollisionSteps * Time::Scale() >= PhysicsSimulation::CHAIN_MEMORY_STEPS) {
         previousCurvedObject = nullptr;
     }
-    if (!physicsPaused && !skipStopCheck && _rest.Step(Object()->LocalPosition(), sleepTime)) {
+    if (!physicsPaused && !skipStopCheck && _rest.Step(Object()->LocalPosition(), lastVelocity, sleepTime)) {
         Messenger::Broadcast(events::BallInTheBox, this);
     }
 }
@@ -156,7 +164,7 @@ void Ball::OnPausePhysics(bool pause) {
     if (pause) {
         _frozen = {Object()->Position2D(), body.velocity, body.gravityScale, timeAlive()};
     } else {
-        _rest.timeStamp = Time::Now();
+        _rest.Restart();
         startTime = Time::Now() - _frozen.pauseTime;
         Object()->SetPosition({_frozen.positionCopy, 0});
         body.velocity = _frozen.velocityCopy;

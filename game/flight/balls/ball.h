@@ -90,6 +90,7 @@ public:
     std::optional<PaintColor> PaintedColor() const { return painted ? std::optional(_paintColor) : std::nullopt; }
     /// It has died or been converted, and only waits for the end of the frame.
     bool IsGone() const { return _gone; }
+    bool IsInTheBox() const { return _ballInTheBox; }
 
     /// Puts it in play, in computed flight for that many counted bounces.
     void Launch(Vec2 position, Vec2 velocity, int bounces);
@@ -177,6 +178,7 @@ private:
     void OnGameLost(int score, float remainingGoals);
     void OnPowerUpSelected(PowerUpType) {}
     void OnPausePhysics(bool pause);
+    void OnObjectHit(Ref<CollisionableObject> element, Ref<Ball> ball);
     void OnFixedDeltaTimeUpdated(float previousDeltaTime, float newDeltaTime);
 
     void Fly();
@@ -217,6 +219,8 @@ private:
     Ref<Ball> _successor;
     Frozen _frozen;
     RestCheck _rest;
+    /// It has fallen into a hole.
+    bool _inWater = false;
 
     bool fixedVelocity = false, fixedPosition = false;
     bool fixedBallType = false, fixedBallTypeWithoutPhysics = false;

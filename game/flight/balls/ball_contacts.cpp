@@ -53,6 +53,8 @@ void Ball::CollisionAction(const Contact& contact, Ref<CollisionableObject> elem
 void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
     const Ref<SceneObject> object = other->Object();
     if (object->Tag() == "Hole") {
+        // The water takes a ball once: one that leaps back off the inside of a rim and falls in again is not new.
+        if (std::exchange(_inWater, true)) return;
         Messenger::Broadcast(events::BallInTheHole, ElementKinds::HoleOn(*object), this);
         if (!_gone) FallsIntoWater();
     } else if (object->Tag() == "CollisionableObject") {

@@ -67,6 +67,7 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     physicsPaused = source.physicsPaused;
     _frozen = source._frozen;
     _rest.timeStamp = source._rest.timeStamp;
+    _rest.lastProgress = source._rest.lastProgress;
 
     lastPosition = source.lastPosition;
     lastVelocity = source.lastVelocity;

@@ -1,4 +1,5 @@
-/// Notices that a ball has come to rest: it keeps touching the same things, or it gets nowhere.
+/// Notices that a ball has come to rest: it lies still on the same things, it gets nowhere, or it goes on for ever
+/// without breaking anything.
 #pragma once
 
 #include <vector>
@@ -12,15 +13,28 @@ class SceneObject;
 
 class RestCheck {
 public:
-    /// Since when the contacts have not changed; negative when they just have.
+    /// Below this speed a ball that keeps touching the same things lies still; a falling one never stays below it.
+    static constexpr float STILL_SPEED = 0.5f;
+    /// A ball that has touched something all along and broken nothing for this long is at rest: it rolls in a bowl,
+    /// or hops between things that never break.
+    static constexpr float IDLE_SECONDS = 10;
+
+    /// Since when the ball has lain still on the same contacts; negative when they or it just moved.
     float timeStamp = -1;
+    /// When it last hit something that counts; negative before its first step.
+    float lastProgress = -1;
 
     void Touch(Ref<SceneObject> object);
-    /// Closes a physics step. True each time the ball is found at rest; touching nothing for `sleepTime` counts too.
-    bool Step(const Vec3& localPosition, float sleepTime);
+    /// It hit something that breaks, lights or scores as a goal.
+    void Progress();
+    /// After a pause, the clocks start again.
+    void Restart();
+    /// Closes a physics step. True each time the ball is found at rest.
+    bool Step(const Vec3& localPosition, Vec2 velocity, float sleepTime);
 
 private:
     bool HasCrawled(const Vec3& localPosition);
+    bool HasIdled(bool touching);
 
     std::vector<Ref<SceneObject>> previousObjectsCollided, objectsCollided;
     Vec3 lastLocalPosition, startBlockReference;
