@@ -211,6 +211,37 @@ TEST_F(BallTest, TheGemColliderGoesWithItsBall) {
     EXPECT_FALSE(Scenes::Find("TrollGemSplineCollider"));
 }
 
+TEST_F(BallTest, ABallRollingInABowlOfStoneGainsNothingAndComesToRest) {
+    // A bowl of bent bricks, which the ball slides along in computed flight, and one of pegs. Dropped from below the
+    // rims, a ball that gains no energy never swings higher than it started, and never leaves.
+    for (const char* bowl : {R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 190, "to": 350}})",
+                             R"({"put": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 200, "to": 340},
+                                 "spacing": 0.5})"}) {
+        Lay(bowl);
+        const int restsBefore = CountBroadcasts("BallInTheBox");
+        Throw("normal", {-2, 8.9f}, {0, 0}, 3);
+        const float start = ball->Object()->Position().y, began = Time::Now();
+        float highest = -100;
+        while (ball && !ball->IsGone() && CountBroadcasts("BallInTheBox") == restsBefore && Time::Now() - began < 60) {
+            RunStep();
+            if (ball && Time::Now() - began > 0.3f) highest = std::max(highest, ball->Object()->Position().y);
+        }
+        EXPECT_LE(highest, start + 0.01f) << bowl;
+        EXPECT_TRUE(ball && !ball->IsGone()) << bowl << ": it left the bowl";
+        EXPECT_EQ(CountBroadcasts("BallInTheBox"), restsBefore + 1)
+            << bowl << ": after " << Time::Now() - began << " s";
+        if (ball) ball->Die();
+    }
+}
+
+TEST_F(BallTest, ABallInFreeFallIsNeverAtRest) {
+    // High above an empty board: it falls for well over the rest check's two seconds.
+    Physics::SetGravity(Physics::Gravity() / 8.f);
+    Throw("normal", {0, 13}, {0.5f, 0}, 0);
+    ASSERT_TRUE(RunUntil([&] { return !ball || ball->IsGone(); }, 12));
+    EXPECT_EQ(CountBroadcasts("BallInTheBox"), 0);
+}
+
 TEST_F(BallTest, ItIsSeenToMoveEvenlyInEveryFrame) {
     Throw("normal", {-5, 12}, {6, 2});
     RunFrames(3);

@@ -156,6 +156,11 @@ StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 
         further.indexInSpline = *row;
         result.slide = further;
         result.position = OnSurface(*curve, further, ball.radius, ballPosition);
+        // The surface only turns the ball: it goes no faster than its fall along the surface allows. One step of
+        // gravity in the old direction, as above, would speed it up uphill and in the bottom of a bowl as well.
+        const float fallen = glm::dot(GravityOn(ball.gravityScale), result.position - ballPosition);
+        const float allowed = std::sqrt(std::max(0.f, glm::dot(outcomingVelocity, outcomingVelocity) + 2 * fallen));
+        result.velocity = Normalized(outcomingVelocity) * std::min(speed, allowed);
     }
     return result;
 }
