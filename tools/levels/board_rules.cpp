@@ -5,7 +5,9 @@
 #include "elements/base/mortal_object.h"
 #include "elements/bodies/troll_gem.h"
 #include "elements/gadgets/branches_object.h"
+#include "elements/gadgets/horn.h"
 #include "elements/gadgets/launcher_object.h"
+#include "elements/gadgets/portal_object.h"
 #include "elements/goals/building_object.h"
 #include "elements/goals/torch.h"
 #include "elements/goals/troll.h"
@@ -14,7 +16,9 @@
 #include "elements/paint/paint_bucket.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/outline.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "flight/shot/cast_masks.h"
 #include "play/controller/game_controller.h"
 
 namespace glint {
@@ -25,6 +29,8 @@ constexpr float DEEPEST_OVERLAP = 0.08f;
 constexpr float HIGHEST_RESTORABLE_Y = 14;
 /// The sine of three degrees.
 constexpr float LEAST_LAUNCHER_TILT = 0.052f;
+/// A ball, and a little room around it.
+constexpr float BALL_ROOM = 0.21f;
 /// The sine of fourteen degrees. A branch's top rises some eight degrees from its root to its middle.
 constexpr float LEAST_BRANCH_DROP = 0.24f;
 
@@ -96,6 +102,36 @@ bool HasLevelBranch(const SceneObject& board) {
     });
 }
 
+/// Whether a ball at `centre` would lie in anything solid but `own`'s pieces.
+bool IsBlocked(const SceneObject& own, Vec2 centre) {
+    return std::ranges::any_of(
+        Physics::OverlapCircle(centre, BALL_ROOM, CastMasks::Flight()), [&](const Ref<Collider>& collider) {
+            for (Ref<SceneObject> object = collider->Object(); object; object = object->Parent()) {
+                if (object.Get() == &own) return false;
+            }
+            return !collider->IsTrigger();
+        });
+}
+
+/// A horn blows the ball out at its exit, and a portal puts it down on its destination: out of a solid piece, the
+/// ball is let out inside it.
+std::string BlockedExits(const SceneObject& board) {
+    std::string faults;
+    for (const Ref<Horn>& horn : board.GetAllInChildren<Horn>()) {
+        if (IsBlocked(*horn->Object(), horn->exitPosition->Position2D())) {
+            const Vec2 at = horn->Object()->Position2D();
+            faults += fmt::format("the horn at ({:.2f}, {:.2f}) blows balls into a piece\n", at.x, at.y);
+        }
+    }
+    for (const Ref<PortalObject>& portal : board.GetAllInChildren<PortalObject>()) {
+        if (IsBlocked(*portal->Object(), portal->Object()->Position2D())) {
+            const Vec2 at = portal->Object()->Position2D();
+            faults += fmt::format("the portal at ({:.2f}, {:.2f}) lets balls out into a piece\n", at.x, at.y);
+        }
+    }
+    return faults;
+}
+
 /// What the board has of each thing that a level type can ask for.
 struct Stock {
     int tiles = 0, torches = 0, trolls = 0, crystals = 0, blocks = 0, covered = 0, breakables = 0;
@@ -146,6 +182,7 @@ bool HasItsGoals(const SceneObject& board, const LevelData& level) {
 std::string BrokenRules(const LevelData& level) {
     const SceneObject& board = *Scenes::FindWithTag("Level");
     std::string faults = PlacementFaults(board);
+    faults += BlockedExits(board);
     if (HasUprightLauncher(board)) faults += "a launcher stands upright\n";
     if (HasLevelBranch(board)) faults += "a branch does not fall at least 14 degrees from its root\n";
     if (!HasItsGoals(board, level)) faults += "its goals or \"extra\" do not suit its type\n";
