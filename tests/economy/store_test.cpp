@@ -15,6 +15,7 @@
 #include "engine/widgets/label.h"
 #include "tests/support/game_test.h"
 #include "ui/dialogs/ui_controller.h"
+#include "ui/overlay/overlay.h"
 
 namespace glint {
 namespace {
@@ -155,6 +156,40 @@ TEST_F(StoreTest, TheCoinLabelCountsUpButDropsAtOnce) {
     EXPECT_NEAR(std::stoi(label->text), 140, 10);
     InAppsManager::Instance()->UpdateCoins(-170);
     EXPECT_EQ(label->text, "10");
+}
+
+TEST_F(StoreTest, APlainCoinTextLooksOnceASecond) {
+    Enter();
+    const auto label = Build(R"({"name": "Coins", "components": {"Label": {}, "SimpleCoin": {}}})")->Get<Label>();
+    EXPECT_EQ(label->text, "100");
+    RunFrames();
+    InAppsManager::Instance()->UpdateCoins(80);
+    RunFor(0.5f);
+    EXPECT_EQ(label->text, "100");
+    RunFor(1);
+    EXPECT_EQ(label->text, "180");
+    label->Object()->SetActive(false);
+    InAppsManager::Instance()->UpdateCoins(-30);
+    label->Object()->SetActive(true);
+    EXPECT_EQ(label->text, "150");
+}
+
+TEST_F(StoreTest, TheDailyRewardsDialogWaitsInTheMapForAResultThatNothingSends) {
+    Play("progress 1\nawait scene Castle_Zone_Water");
+    const int today = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::days>(LocalClock::Now() - DailyRewardModel::baseDate).count());
+    SaveManager::User().SetIntUserPref(DailyRewardModel::LAST_DAY_KEY, today - 1);
+    SaveManager::Instance()->SaveLocalUser(false);
+    Play("restart\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\nwait 5");
+    const Ref<DailyRewardController> controller = Scenes::FindFirst<DailyRewardController>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(controller->successPanel);
+    Play("expect no dialogs DailyRewardPopover");
+    DailyRewardModel::Instance()->SetResult(DailyRewardModel::ResultCheck::Success);
+    EXPECT_TRUE(Overlay::Instance()->IsShowed());
+    Play(
+        "wait 1\nexpect dialogs DailyRewardPopover\nexpect texts Daily reward\nclick Collect\nwait 1\nexpect no "
+        "dialogs");
 }
 
 TEST_F(StoreTest, TheDailyCheckLeavesTheWheelAlone) {
