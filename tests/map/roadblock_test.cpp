@@ -66,6 +66,15 @@ TEST_F(RoadblockTest, CoinsOpenTheGateOnceAndARefusalLeavesTheButtonWorking) {
     ExpectGateOpenForGood();
 }
 
+TEST_F(RoadblockTest, ThePurseShowsTheBalanceOverTheDimmedCounter) {
+    ArriveAtGate();
+    const Ref<Label> purse = Dialog()->Object()->Find("Purse/Count")->Get<Label>();
+    EXPECT_EQ(purse->text, std::to_string(Player().Coins()));
+    Player().SetCoins(Price() - 1);
+    Play("wait 1.1");
+    EXPECT_EQ(purse->text, std::to_string(Price() - 1));
+}
+
 TEST_F(RoadblockTest, NothingOpensTheLevelBehindTheGate) {
     EnterMap(30);
     Play("wait 1\nexpect no buttons Level 31\nwheel -8\nwait 2");

@@ -46,10 +46,21 @@ Routine CoinsLabel::AnimateCoinsNumber(int target) {
     coinsNumber->text = std::to_string(target);
 }
 
-void SimpleCoin::Describe(TypeBuilder<SimpleCoin>& type) { type.Method("UpdateCoins", &SimpleCoin::UpdateCoins); }
+void SimpleCoin::Describe(TypeBuilder<SimpleCoin>& type) {
+    type.Field("coinsShowed", &SimpleCoin::coinsShowed).Method("UpdateCoins", &SimpleCoin::UpdateCoins);
+}
 GLINT_COMPONENT(SimpleCoin);
 
-void SimpleCoin::UpdateCoins() { Get<Label>()->text = Balance(); }
+void SimpleCoin::OnEnable() { Show(SaveManager::User().Coins()); }
+
+void SimpleCoin::UpdateCoins() {
+    if (const int coins = SaveManager::User().Coins(); coins != coinsShowed) Show(coins);
+}
+
+void SimpleCoin::Show(int coins) {
+    coinsShowed = coins;
+    if (_text) _text->text = std::to_string(coins);
+}
 
 void FakeCoins::Describe(TypeBuilder<FakeCoins>& type) {
     type.Field("original", &FakeCoins::original).Field("fake", &FakeCoins::fake);

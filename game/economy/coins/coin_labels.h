@@ -25,16 +25,24 @@ private:
 /// The level's.
 class CoinsLandscape final : public CoinsLabel {};
 
-/// Looks at the balance once a second. It sits on its label's object.
+/// The balance as plain text, for a dialog that sells for coins: it looks once a second, and changes at once. It sits
+/// on its label's object.
 class SimpleCoin final : public Component {
 public:
+    /// The number on show.
+    int coinsShowed = 0;
+
     static void Describe(TypeBuilder<SimpleCoin>& type);
 
     void UpdateCoins();
 
 private:
-    void OnEnable() override { UpdateCoins(); }
+    void OnCreate() override { _text = Get<Label>(); }
+    void OnEnable() override;
     void OnStart() override { ScheduleRepeating("UpdateCoins", 1, 1); }
+    void Show(int coins);
+
+    Ref<Label> _text;
 };
 
 /// Repeats a coin label in front of a dialog that covers it.
