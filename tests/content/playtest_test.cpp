@@ -45,6 +45,14 @@ TEST_F(PlaytestTest, AMissingAssetFailsTheScript) {
     ExpectFailure("scene Bare", "No/Lamp");
 }
 
+TEST_F(PlaytestTest, OpensADialogByItsTemplateAlsoWhereTheGameNeverDoes) {
+    Play("progress 1\nawait buttons Play\nclick Play\nawait buttons Level 2\nwait 1");
+    ExpectFailure("dialog NoSuchPopover", "there is no such dialog here");
+    for (const char* name : {"Touch3DPopover", "LivesPopover", "PreLevelPurchasePopover"}) {
+        Play(fmt::format("dialog {0}\nwait 1.5\nexpect dialogs {0}\nclick Close\nawait no dialogs", name));
+    }
+}
+
 TEST_F(PlaytestTest, AWindowOfAnyShapeShowsThePictureUndistortedBetweenBarsAsARealWindowDoes) {
     WriteAsset("scenes/Square.json", R"({"objects": [{"name": "Canvas", "components": {"Canvas": {"mode": "Overlay"}},
         "children": [{"name": "Square", "components": {"Widget": {"size": 300}, "Image": {"color": "#f00"}}}]}]})");

@@ -134,29 +134,14 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
-        {"aim", &Playtest::Aim},
-        {"level", &Playtest::ChangeLevel},
-        {"allow", &Playtest::Allow},
-        {"autoplay", &Playtest::Autoplay},
-        {"await", &Playtest::Await},
-        {"click", &Playtest::Click},
-        {"clock", &Playtest::Clock},
-        {"drag", &Playtest::Drag},
-        {"expect", &Playtest::Expect},
-        {"hold", &Playtest::Hold},
-        {"key", &Playtest::PressKey},
-        {"monkey", &Playtest::Monkey},
-        {"pref", &Playtest::Preference},
-        {"progress", &Playtest::Progress},
-        {"restart", &Playtest::Restart},
-        {"scene", &Playtest::Scene},
-        {"screenshot", &Playtest::Screenshot},
-        {"state", &Playtest::State},
-        {"tap", &Playtest::Tap},
-        {"travel", &Playtest::Travel},
-        {"until", &Playtest::Until},
-        {"wait", &Playtest::Wait},
-        {"wheel", &Playtest::Wheel},
+        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel}, {"allow", &Playtest::Allow},
+        {"autoplay", &Playtest::Autoplay}, {"await", &Playtest::Await},       {"click", &Playtest::Click},
+        {"dialog", &Playtest::Dialog},     {"clock", &Playtest::Clock},       {"drag", &Playtest::Drag},
+        {"expect", &Playtest::Expect},     {"hold", &Playtest::Hold},         {"key", &Playtest::PressKey},
+        {"monkey", &Playtest::Monkey},     {"pref", &Playtest::Preference},   {"progress", &Playtest::Progress},
+        {"restart", &Playtest::Restart},   {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
+        {"state", &Playtest::State},       {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},
+        {"until", &Playtest::Until},       {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
     };
     const auto command = COMMANDS.find(words.Word());
     if (command == COMMANDS.end()) throw PlaytestFailure("there is no such command");
@@ -259,6 +244,11 @@ void Playtest::Scene(Words& words) {
     _booted = true;
     Scenes::Load(words.Rest());
     _driver->Frame();
+}
+
+void Playtest::Dialog(Words& words) {
+    if (!ShowDialog(words.Word())) throw PlaytestFailure("there is no such dialog here");
+    Game().Frame();
 }
 
 void Playtest::Preference(Words& words) {

@@ -57,6 +57,7 @@ private:
     void Monkey(Words& words);
     void Allow(Words& words);
     void Scene(Words& words);
+    void Dialog(Words& words);
     void Preference(Words& words);
     void Progress(Words& words);
     void Restart(Words& words);

@@ -4,13 +4,17 @@
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
 #include "core/scene_names.h"
+#include "economy/lives/lives_popover.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "play/controller/game_controller.h"
 #include "tools/playtest/driver.h"
 #include "tutorials/level/selected_tutorial.h"
 #include "ui/dialogs/ui_controller.h"
+#include "ui/dialogs/ui_sounds.h"
 #include "ui/overlay/overlay.h"
+#include "ui/power_ups/pre_level_purchase_popover.h"
 
 namespace glint {
 
@@ -47,6 +51,27 @@ void WriteProgress(int levels) {
     WinFirstLevels(levels);
     SaveManager::Instance()->SaveUser();
     Preferences::SetInt("LevelZeroCompleted", 1);
+}
+
+bool ShowDialog(const std::string& name) {
+    if (!UIController::Instance || !Template::Find(Popover::POPOVER_PATH + name)) return false;
+    // These two take what their callers would give them; the lives dialog brings its own dimming.
+    if (name == "LivesPopover") {
+        UIController::Instance->livesPopover()->ShowLivesPopUp(true, nullptr, nullptr);
+        return true;
+    }
+    UIController::PopoverAction(
+        true,
+        [name] {
+            const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+            if (const Ref<PreLevelPurchasePopover> purchase = dialog.As<PreLevelPurchasePopover>()) {
+                purchase->Show(PowerUpType::FLURRIKS, nullptr);
+            } else if (dialog) {
+                dialog->Show();
+            }
+        },
+        UISound::CLICK);
+    return true;
 }
 
 }  // namespace glint

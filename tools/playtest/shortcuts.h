@@ -1,6 +1,8 @@
 /// Ways to reach a state of the game without playing up to it.
 #pragma once
 
+#include <string>
+
 namespace glint {
 
 class Driver;
@@ -14,5 +16,9 @@ void WinFirstLevels(int levels);
 
 /// Saves a record in which level zero and that many main levels are won with one star.
 void WriteProgress(int levels);
+
+/// Opens the dialog made from the template "Popovers/<name>" as its plainest caller would, also where the game never
+/// opens it. False when the scene has no dialogs or there is no such template.
+bool ShowDialog(const std::string& name);
 
 }  // namespace glint
