@@ -13,6 +13,8 @@ constexpr int EXECUTION_ORDER = -800;
 constexpr float NEGLIGIBLE = 0.01f;
 /// A throw takes the finger's speed over about this many seconds.
 constexpr float THROW_MEMORY = 0.05f;
+/// A hint fades in over this much content beyond its edge, in canvas units.
+constexpr float HINT_FADE = 40;
 
 }  // namespace
 
@@ -23,6 +25,8 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
         .Field("elastic", &ScrollView::elastic)
         .Field("inertia", &ScrollView::inertia)
         .Field("wheelStep", &ScrollView::wheelStep)
+        .Field("lowerHint", &ScrollView::lowerHint)
+        .Field("upperHint", &ScrollView::upperHint)
         .Field("valueChanged", &ScrollView::valueChanged)
         .Method("SetNormalizedPosition", &ScrollView::SetNormalizedPosition);
 }
@@ -85,10 +89,20 @@ void ScrollView::OnFrame() {
 
 void ScrollView::OnLateFrame() {
     if (!Content()) return;
+    ShowHints();
     const float position = NormalizedPosition();
     if (_announced && std::abs(position - *_announced) * Axis().range < NEGLIGIBLE) return;
     _announced = position;
     valueChanged.Emit(horizontal ? Vec2(position, 0) : Vec2(0, position));
+}
+
+void ScrollView::ShowHints() {
+    const float range = Axis().range, position = range > NEGLIGIBLE ? Position() : 0;
+    const auto show = [](const Ref<CanvasGroup>& hint, float beyond) {
+        if (hint) hint->alpha = std::clamp(beyond / HINT_FADE, 0.f, 1.f);
+    };
+    show(lowerHint, position);
+    show(upperHint, range - position);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

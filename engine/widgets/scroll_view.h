@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/signal.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/scroll_axis.h"
 #include "engine/widgets/widget_component.h"
@@ -16,6 +17,9 @@ public:
     bool elastic = true;
     bool inertia = true;
     float wheelStep = 70;  ///< Canvas units to a notch of the mouse wheel.
+    /// Faded in while more of the content lies beyond the view's lower (or left) edge, and its upper (or right) one,
+    /// so that a list cut off at its edge shows that it goes on. Put them after the content, and they stay put.
+    Ref<CanvasGroup> lowerHint, upperHint;
     /// With the normalised position. It comes late in the first frame, and in every frame in which that position
     /// has changed, by whatever cause.
     Signal<Vec2> valueChanged;
@@ -53,6 +57,7 @@ private:
     /// How far the view's lower edge is past the content's, in canvas units.
     float Position() const;
     void MoveTo(float position);
+    void ShowHints();
 
     std::optional<Drag> _drag;
     float _velocity = 0;

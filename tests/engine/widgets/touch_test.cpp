@@ -147,6 +147,32 @@ TEST_F(WidgetTouchTest, AListSpringsBackAndAnnouncesOnlyRealChangesLate) {
     EXPECT_NEAR(heard[0], 0.37f, 1e-5f);
 }
 
+TEST_F(WidgetTouchTest, AListShowsItsHintsWhileMoreLiesBeyondThatEdge) {
+    for (const int rows : {2400, 300}) {
+        DestroyNow(canvas);
+        Show(fmt::format(R"({{"name": "List", "components": {{"Widget": {{"size": 400}},
+                "ScrollView": {{"lowerHint": "Below", "upperHint": "Above"}}}}, "children": [
+            {{"name": "Rows", "components": {{"Widget": {{"anchor": "TopEdge", "size": [0, {}]}}}}}},
+            {{"name": "Below", "components": {{"Widget": {{"anchor": "BottomEdge", "size": [0, 60]}}, "CanvasGroup": {{}}}}}},
+            {{"name": "Above", "components": {{"Widget": {{"anchor": "TopEdge", "size": [0, 60]}}, "CanvasGroup": {{}}}}}}]}})",
+                         rows));
+        const Ref<ScrollView> list = At<ScrollView>("List");
+        const auto hints = [&] {
+            RunFrames(2);
+            return std::pair(At<CanvasGroup>("List/Below")->alpha, At<CanvasGroup>("List/Above")->alpha);
+        };
+        const bool scrolls = rows > 400;
+        EXPECT_EQ(hints(), std::pair(scrolls ? 1.f : 0.f, 0.f)) << rows;
+        list->SetNormalizedPosition(0.5f);
+        EXPECT_EQ(hints(), std::pair(scrolls ? 1.f : 0.f, scrolls ? 1.f : 0.f)) << rows;
+        list->SetNormalizedPosition(0);
+        EXPECT_EQ(hints(), std::pair(0.f, scrolls ? 1.f : 0.f)) << rows;
+        // Within the last stretch a hint fades rather than blinks out.
+        list->SetNormalizedPosition(10.f / 2000);
+        if (scrolls) EXPECT_NEAR(hints().first, 0.25f, 0.01f);
+    }
+}
+
 TEST_F(WidgetTouchTest, WithoutACameraAStripScrollsSidewaysAndASliderFollowsTheFinger) {
     DestroyNow(eye);
     Show(
