@@ -13,6 +13,7 @@
 #include "engine/render/text/unicode.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "map/cover/cover_logos.h"
 #include "tests/content/project_files.h"
 #include "tests/support/game_test.h"
@@ -105,7 +106,7 @@ TEST_F(TranslationsTest, EveryCellIsFilledMarkedUpLikeTheEnglishAndDrawable) {
 }
 
 struct Locale {
-    const char *variable, *value, *settingsTitle, *logo;
+    const char *variable, *value, *settingsTitle, *logo, *subtitle;
 };
 
 class LocaleTest : public GameTest, public testing::WithParamInterface<Locale> {
@@ -133,12 +134,18 @@ TEST_P(LocaleTest, TheCoverSpeaksTheSystemsLanguage) {
     ASSERT_TRUE(cover);
     EXPECT_EQ(cover->velmoraImage->sprite,
               Resources::Load<Sprite>(fmt::format("OnDemand/Sprites/Cover/Velmora_{}", GetParam().logo)));
+    // Whatever picture the table gives the title, its words are the language's own.
+    EXPECT_EQ(cover->titleImage->Object()->Find("Words")->Get<Label>()->text, GetParam().subtitle);
 }
 
 constexpr Locale LOCALES[] = {
-    {"LANGUAGE", "de:en", "Optionen", "ge"},  {"LC_ALL", "ru_RU.UTF-8", "Настройки", "ru"},
-    {"LANG", "pt_BR.UTF-8", "Ajustes", "en"}, {"LANG", "zh_CN.UTF-8", "设置", "chs"},
-    {"LANG", "zh_TW.UTF-8", "設定", "cht"},   {"LANG", "fi_FI.UTF-8", "Settings", "en"},
+    {"LANGUAGE", "de:en", "Optionen", "ge", "Der Laternenweg"},
+    {"LC_ALL", "ru_RU.UTF-8", "Настройки", "ru", "Дорога фонарщицы"},
+    {"LANG", "pt_BR.UTF-8", "Ajustes", "en", "A estrada dos lampiões"},
+    {"LANG", "ja_JP.UTF-8", "設定", "jp", "ランタンの道"},
+    {"LANG", "zh_CN.UTF-8", "设置", "chs", "点灯人之路"},
+    {"LANG", "zh_TW.UTF-8", "設定", "cht", "點燈人之路"},
+    {"LANG", "fi_FI.UTF-8", "Settings", "en", "The Lamplighter’s Road"},
 };
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest, testing::ValuesIn(LOCALES));
 
