@@ -72,7 +72,9 @@ public:
             if (!Click(level->GameWon ? "Continue" : "Retry")) PressAnyButton();
             return true;
         }
-        if (errand && Click(errand->name)) return true;
+        // What the errand opened comes first: a chest's lesson, say, waits for its own button.
+        const bool openedLastTime = std::exchange(_openedErrand, false);
+        if (errand && !openedLastTime && Click(errand->name)) return _openedErrand = true;
         const bool wrongLevel =
             Scenes::FindFirst<LevelPopoverMap>() && (!errand || errand->level != Level::Instance()->selectedLevelIndex);
         if ((wrongLevel && Click("Close")) || Click("Play") || PressAnyButton()) return true;
@@ -142,6 +144,7 @@ private:
     Driver& _driver;
     RandomStream& _random;
     std::string _sought;
+    bool _openedErrand = false;
     int _sweep = 0, _stepsLeft = 0;
 };
 
