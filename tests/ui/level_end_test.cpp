@@ -1,5 +1,7 @@
 #include "core/config/app_config.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "flight/cannon/ball_pool.h"
 #include "flight/cannon/cannon.h"
 #include "play/events.h"
@@ -78,6 +80,37 @@ TEST_P(LevelEndAtQuality, AWinCountsUpToItsStarsAndLeavesOnceHoweverOftenAsked) 
     const auto arrivals = Count("LevelLoaded");
     Play("click Retry\nkey escape\ntap 0.55 0.77\nwait 5\nexpect scene GameLandscape");
     EXPECT_EQ(*arrivals, 1);
+}
+
+TEST_F(LevelEndTest, TheBonusIsCountedOnFromTheScoreBeforeItAfterARestAndTheStarsFollowTheCount) {
+    EnterLevel();
+    const int bonus = 5000, earned = (Threshold(1) + Threshold(2)) / 2, score = earned + bonus;
+    ASSERT_GT(score, Threshold(2)) << "the third star comes with the bonus";
+    Win(score, bonus);
+    const auto dialog = UIController::Instance->levelPopover().As<LevelPopoverLandscape>();
+    int shown = 0, left = bonus;
+    double restStart = -1, rest = 0;
+    for (int frame = 0; frame < 600 && dialog->mainScore->text != std::to_string(score); ++frame) {
+        Game().Frame();
+        if (dialog->mainScore->text.empty()) continue;
+        const int now = std::stoi(dialog->mainScore->text);
+        ASSERT_GE(now, shown) << "frame " << frame;
+        shown = now;
+        ASSERT_EQ(LitStars(), (shown >= Threshold(0)) + (shown >= Threshold(1)) + (shown >= Threshold(2))) << shown;
+        if (shown == earned && restStart < 0) restStart = Time::PreciseNow();
+        if (shown > earned && rest == 0) rest = Time::PreciseNow() - restStart;
+        if (shown <= earned) continue;
+        const std::string plus = dialog->bonusScoreCounter->text;
+        const int nowLeft = plus.empty() ? 0 : std::stoi(plus.substr(1));
+        ASSERT_LE(nowLeft, left) << "the plus only shrinks";
+        ASSERT_EQ(nowLeft, score - shown);
+        left = nowLeft;
+    }
+    EXPECT_EQ(shown, score);
+    EXPECT_EQ(LitStars(), 3);
+    // It rests on the score before the bonus for a second, give or take the frames on either side.
+    EXPECT_GE(rest, 1);
+    EXPECT_LT(rest, 1.1);
 }
 
 TEST_P(LevelEndAtQuality, TheOfferChargesOnceAndGrowsDearer) {

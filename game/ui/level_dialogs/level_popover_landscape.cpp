@@ -194,22 +194,24 @@ void LevelPopoverLandscape::ShowRecording(bool levelWon) {
 
 Routine LevelPopoverLandscape::ShowScore(int score, int bonusScore) {
     const Ref<ScoreContainer> bar = GameController::instance->scoreManager->scoreContainer;
+    const std::vector<int>& thresholds = Level::Instance()->SelectedLevel().scores;
     _animator->SetEnabled(true);
     _animator->SetTrigger(bonusScore != 0 ? "Bonus" : "NonBonus");
     mainScore->text.clear();
     co_await Seconds(SECONDS_BEFORE_COUNT);
 
-    const int earned = score - bonusScore;
+    // The score before the bonus takes its share of the time, paced by the stars; the bonus is counted on from there
+    // after a rest, so that the number only ever grows and the "+" only ever shrinks.
+    const int earned = std::max(score - bonusScore, 0);
     const float earnedSeconds = score > 0 ? COUNT_SECONDS * static_cast<float>(earned) / static_cast<float>(score) : 0;
-    float elapsed = 0;
     bar->SetScore(earned);
     SoundTheCount(true);
-    for (; elapsed < earnedSeconds; elapsed += Time::Delta()) {
-        ShowCount(score, elapsed);
+    for (float elapsed = 0; elapsed < earnedSeconds; elapsed += Time::Delta()) {
+        ShowCount(CalculateAdjustedScore(earned, thresholds, starFillCurve, elapsed, earnedSeconds));
         if (elapsed > SECONDS_TO_HOLD_ANIMATOR) _animator->speed = 0;
         co_await NextFrame();
     }
-    mainScore->text = std::to_string(earned);
+    ShowCount(earned);
     SoundTheCount(false);
 
     if (bonusScore != 0) {
@@ -218,22 +220,22 @@ Routine LevelPopoverLandscape::ShowScore(int score, int bonusScore) {
         PlayUISound(&SoundManager::bonusScoreAppear);
         SoundTheCount(true);
         bar->SetScore(score);
-        for (; elapsed < COUNT_SECONDS; elapsed += Time::Delta()) {
-            const int left = score - ShowCount(score, elapsed);
+        const float bonusSeconds = COUNT_SECONDS - earnedSeconds;
+        for (float elapsed = 0; elapsed < bonusSeconds; elapsed += Time::Delta()) {
+            const int left =
+                score -
+                ShowCount(earned + static_cast<int>(static_cast<float>(score - earned) * (elapsed / bonusSeconds)));
             bonusScoreCounter->text = left > 0 ? fmt::format("+{}", left) : "";
             co_await NextFrame();
         }
         bonusLabel->text = bonusScoreCounter->text = "";
         SoundTheCount(false);
     }
-    mainScore->text = std::to_string(score);
-    CheckStars(score);
+    ShowCount(score);
     _animator->speed = 1;
 }
 
-int LevelPopoverLandscape::ShowCount(int finalScore, float elapsed) {
-    const std::vector<int>& thresholds = Level::Instance()->SelectedLevel().scores;
-    const int shown = CalculateAdjustedScore(finalScore, thresholds, starFillCurve, elapsed, COUNT_SECONDS);
+int LevelPopoverLandscape::ShowCount(int shown) {
     mainScore->text = std::to_string(shown);
     CheckStars(shown);
     return shown;

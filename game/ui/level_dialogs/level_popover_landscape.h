@@ -70,7 +70,8 @@ private:
     void ShowLosePanel();
     void ShowRecording(bool levelWon);
     Routine ShowScore(int score, int bonusScore);
-    int ShowCount(int finalScore, float elapsed);
+    /// Shows this much, with the stars that it has earned.
+    int ShowCount(int shown);
     void CheckStars(int score);
     /// At `LOWEST` they hold the first pose.
     void ShowFlurriks(std::string_view state);
