@@ -38,6 +38,20 @@ Wait RealSeconds(float seconds);
 /// Tests now and then once a frame. Capture only `this`, references and plain values.
 Wait Until(std::function<bool()> condition);
 
+/// Waits that keep to a beat of game time from the moment it is made: the n-th `Next` ends at the n-th beat, or with
+/// the next frame once that has passed. A frame that comes late delays one wait, and the next is shorter for it.
+class Beat {
+public:
+    explicit Beat(float seconds);
+
+    Wait Next();
+
+private:
+    double _start;
+    float _seconds;
+    int _waits = 0;
+};
+
 /// The return type of a routine. Nothing runs until `Component::StartRoutine` takes it, or until another routine
 /// awaits it, which runs it as part of that one. A routine takes its arguments by value, since it outlives the
 /// call; for the same reason it is never a capturing lambda.

@@ -27,6 +27,10 @@ Wait Seconds(float seconds) { return {.gameTime = Time::PreciseNow() + seconds};
 Wait RealSeconds(float seconds) { return {.realTime = Time::PreciseReal() + seconds}; }
 Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 
+Beat::Beat(float seconds) : _start(Time::PreciseNow()), _seconds(seconds) {}
+
+Wait Beat::Next() { return {.gameTime = _start + static_cast<double>(_seconds) * ++_waits}; }
+
 void Wait::await_suspend(std::coroutine_handle<> waiter) {
     detail::Task& task = *Scheduler::Get()._running;
     task.next = waiter;

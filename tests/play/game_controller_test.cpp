@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text/world_text.h"
 #include "engine/scene/time.h"
 #include "flight/balls/ball.h"
+#include "flight/cannon/ball_pool.h"
 #include "play/effects/hole_water.h"
 #include "play/finale/final_bounce_effect.h"
 #include "play/finale/game_win_sequence.h"
@@ -22,6 +24,9 @@ namespace {
 
 const std::string GOAL_BELOW = R"({"put": "goal", "at": [0.1, 9]})";
 const std::string GOAL_OUT_OF_THE_WAY = R"({"put": "goal", "at": [5, 12]})";
+
+/// The level's own pace, at the quality that the tests play at.
+constexpr float PLAY_TIME_SCALE = 1.15f, PLAY_PHYSICS_STEP = 0.023f;
 
 class GameControllerTest : public ShellTest {
 protected:
@@ -42,6 +47,41 @@ TEST_F(GameControllerTest, AtMostThreeBallsFlyAndTheyShareOneTurnAndOneTry) {
     EXPECT_EQ(Balls(), 3);
     EXPECT_EQ(Controller().Tries(), 1);
     EXPECT_EQ(CountBroadcasts("SaveToMemento"), 1);
+}
+
+TEST_F(GameControllerTest, ALossWithBallsStillQueuedLeavesNoneInPlayAndNoneQueued) {
+    Open(GOAL_OUT_OF_THE_WAY +
+             R"(, {"bricks": "stone", "line": [[-0.6, 9], [0.6, 9]]}, {"put": "statue", "at": [0, 9.54]})",
+         6);
+    Fire();
+    EXPECT_EQ(Controller().numBallsAlive, 1) << "counted as it leaves the queue";
+    ASSERT_TRUE(RunUntilLevelEnd());
+    RunFor(2);
+    EXPECT_TRUE(Controller().GameLost);
+    EXPECT_EQ(Controller().numBallsAlive, 0);
+    EXPECT_EQ(Balls(), 0) << "the queue went with the level";
+    EXPECT_EQ(Scenes::FindAll<Ball>().size(), 0U);
+}
+
+TEST_F(GameControllerTest, TheBallCounterFillsByTheClockAtAnyFrameRate) {
+    WriteAsset("levels/trial.json", R"({"format": "level", "pieces": [)" + GOAL_OUT_OF_THE_WAY + "]}");
+    Entry().name = "trial";
+    Entry().balls = 10;
+    Scenes::Load(GAME_SCENE);
+    std::map<std::string, double> shownAt;
+    for (int frame = 0; frame < 200 && !shownAt.contains("10"); ++frame) {
+        RunFrames(1);
+        if (!GameController::instance) continue;
+        // The idle rate of a level, half the busy one.
+        ASSERT_EQ(Time::TargetFrameRate(), 30);
+        const std::string& shown = Controller().cannon->pool->remainingBallsText->text;
+        if (shown == "1" || shownAt.contains("1")) shownAt.try_emplace(shown, Time::PreciseNow());
+    }
+    const float interval = Controller().cannon->pool->timeBetweenSpawns;
+    ASSERT_TRUE(shownAt.contains("10"));
+    const double late = shownAt["10"] - shownAt["1"] - 9 * interval;
+    EXPECT_GE(late, -1e-6);
+    EXPECT_LT(late, Time::Scale() / 30.0) << "no later than the frame after the tenth is due";
 }
 
 TEST_F(GameControllerTest, TheBoardIsRevealedOnlyOnce) {
@@ -118,11 +158,25 @@ TEST_F(GameControllerTest, TheDecidingBounceSlowsDownAndEverythingReturns) {
     ASSERT_TRUE(RunUntilLevelEnd());
     EXPECT_EQ(CountBroadcasts("GameWinSequenceFinished"), 1);
     EXPECT_EQ(Balls(), 0);
-    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Scale(), PLAY_TIME_SCALE);
+    EXPECT_EQ(Time::PhysicsStep(), PLAY_PHYSICS_STEP);
     EXPECT_FLOAT_EQ(Controller().mainCamera->orthographicSize, CameraSizeController::ortographicCameraSize());
     EXPECT_EQ(StoredScore(), 900000) << "a win is worth the first star";
     EXPECT_EQ(Preferences::GetInt("LastLevelWon"), Entry().codifiedIndex);
     EXPECT_EQ(Controller().Tries(), 0);
+}
+
+TEST_F(GameControllerTest, AMissedDecidingShotHandsBackTheLevelsPace) {
+    // The ball grazes past the goal: close enough for the close-up, too far to hit it.
+    Open(R"({"put": "goal", "at": [0.5, 9]})", 2);
+    Fire();
+    ASSERT_TRUE(RunUntilBroadcast("FinalBounceEffectZoomIn", 2));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.05f);
+    ASSERT_TRUE(RunUntilBroadcast("FinalBounceEffectZoomOut", 8));
+    RunFor(1);
+    EXPECT_FALSE(Controller().GameWon);
+    EXPECT_EQ(Time::Scale(), PLAY_TIME_SCALE);
+    EXPECT_EQ(Time::PhysicsStep(), PLAY_PHYSICS_STEP);
 }
 
 TEST_F(GameControllerTest, AZoomOnABallThatIsGoneDoesNotStrandTheCannon) {

@@ -57,6 +57,8 @@ void BallPool::Describe(TypeBuilder<BallPool>& type) {
 }
 GLINT_COMPONENT(BallPool);
 
+void BallPool::OnStart() { Messenger::AddListener(events::BallDied, this, &BallPool::OnBallDied); }
+
 void BallPool::Initialize(int numBalls, const std::vector<Booster>& startingPowerUps) {
     originalTextScale = remainingBallsText->Object()->LocalScale();
     originalTextColor = remainingBallsText->color;
@@ -70,9 +72,12 @@ void BallPool::AddBalls(int amount) { StartRoutine(SpawnBalls(amount, {})); }
 Routine BallPool::SpawnBalls(int amount, std::vector<Booster> startingPowerUps) {
     _balls.clear();
     startingPowerUps.resize(std::max(amount, 0), Booster::none);
+    // By the clock: were each wait to end on the frame after it, the counter would fall behind by a little more at
+    // every ball.
+    Beat spawns(timeBetweenSpawns);
     for (const Booster booster : startingPowerUps) {
         AddBall(StartingType(booster));
-        co_await Seconds(timeBetweenSpawns);
+        co_await spawns.Next();
     }
     _spawnFinished = true;
     if (simulate) StartRoutine(MoveBallsAlongCurve(_balls, spline, 0, LAYOUT_SECONDS, 0));
@@ -132,7 +137,13 @@ bool BallPool::GetBall(GetBallCallbackHandler callback) {
         StartRoutine(HideBall(taken, std::move(callback)));
     }
     UpdateBallCounter(RemainingBalls(), true);
+    if (taken) this->taken.Emit(taken->Get<Ball>());
     return true;
+}
+
+void BallPool::OnBallDied(Ref<Ball> ball, bool) {
+    // A level that ends takes the waiting balls with it.
+    if (std::erase(_balls, ball->Object()) > 0) UpdateBallCounter(RemainingBalls());
 }
 
 Routine BallPool::HideBall(Ref<SceneObject> taken, GetBallCallbackHandler callback) {

@@ -7,6 +7,7 @@
 #include "core/kinds.h"
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 #include "engine/scene/template.h"
 
 namespace glint {
@@ -46,6 +47,8 @@ public:
     Color targetColor;
     /// The closing sweep empties the queue without that alarm.
     bool shootingAllLoad = false;
+    /// A ball has left the queue for the barrel, from where it is as good as fired.
+    Signal<Ref<Ball>> taken;
 
     static void Describe(TypeBuilder<BallPool>& type);
 
@@ -72,6 +75,8 @@ public:
     Routine MoveBallsAlongCurve(Queue balls, Ref<SplineBase> curve, float movementAmount, float duration, int gap);
 
 private:
+    void OnStart() override;
+    void OnBallDied(Ref<Ball> ball, bool normalDeath);
     Routine SpawnBalls(int amount, std::vector<Booster> startingPowerUps);
     Routine HideBall(Ref<SceneObject> taken, GetBallCallbackHandler callback);
     Routine AnimateBallsAmountText();

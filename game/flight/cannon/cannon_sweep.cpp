@@ -58,12 +58,13 @@ Routine Cannon::Sweep() {
 }
 
 Routine Cannon::CashInBoosters() {
+    Beat boosters(SECONDS_PER_BOOSTER);
     for (int i = 0; i < RemainingBalls(); ++i) {
         const Ref<Ball> ball = pool->GetBalls()[i]->Get<Ball>();
         if (ball->type == BallType::NORMAL) continue;
         AwardBoosterBonus(*ball, *drawer);
         pool->ReplaceBall(ball->Object(), Instantiate(ball->normalBallPrefab));
-        co_await Seconds(SECONDS_PER_BOOSTER);
+        co_await boosters.Next();
     }
 }
 
@@ -101,9 +102,9 @@ Routine Cannon::FireTowards(float end) {
         TurnTo(angle);
         co_await NextFrame();
     }
-    for (; taken < shots; ++taken) {
+    for (Beat lastShots(SECONDS_BETWEEN_LAST_SHOTS); taken < shots; ++taken) {
         ShootBall();
-        co_await Seconds(SECONDS_BETWEEN_LAST_SHOTS);
+        co_await lastShots.Next();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
 #include "flight/balls/ball.h"
+#include "flight/cannon/ball_pool.h"
 #include "flight/cannon/cannon.h"
 #include "flight/events.h"
 #include "map/map_controller.h"
@@ -143,6 +144,7 @@ void GameController::OnStart() {
 
     StartRoutine(LoadLevel());
     const std::vector<Booster> boosters = PrepareCannon();
+    cannon->pool->taken.Connect(this, &GameController::CountInPlay);
     AddGameMode();
     DeliverStartingPowerUps(boosters);
     CreateCompanions();
@@ -238,22 +240,35 @@ void GameController::CullPools() {
 }
 
 Routine GameController::ChangeTimeScale(float timeScale, float time, float delay) {
+    return RampTimeScale(timeScale, time, delay, false);
+}
+
+Routine GameController::RestoreTimeScale(float time, float delay) { return RampTimeScale(0, time, delay, true); }
+
+Routine GameController::RampTimeScale(float timeScale, float time, float delay, bool restoring) {
+    const int change = ++_timeChanges;
     if (delay > 0) co_await RealSeconds(delay);
-    const float origin = Time::Scale();
+    if (change != _timeChanges) co_return;
+    const TimeSettings found{Time::Scale(), Time::PhysicsStep()};
+    if (!restoring && !_playTime) _playTime = found;
+    const TimeSettings target = restoring ? _playTime.value_or(found) : TimeSettings{timeScale, 0};
     const double start = Time::PreciseReal();
     for (float progress = 0; progress < 1;) {
         // A new scale holds from the next frame on. Announced any earlier, it would have the animators that make up
         // for slow motion apply their new speed to the rest of this frame, and leap.
         co_await EndOfFrame();
+        if (change != _timeChanges) co_return;
         progress = time > 0 ? static_cast<float>(Time::PreciseReal() - start) / time : 1;
-        ApplyTimeScale(progress < 1 ? Lerp(origin, timeScale, progress) : timeScale);
+        const float scale = progress < 1 ? Lerp(found.scale, target.scale, progress) : target.scale;
+        ApplyTimeScale(scale, restoring && progress >= 1 ? target.physicsStep : scale * originalFixedDeltaTime);
     }
+    if (restoring) _playTime.reset();
 }
 
-void GameController::ApplyTimeScale(float timeScale) {
+void GameController::ApplyTimeScale(float timeScale, float physicsStep) {
     const float previousStep = Time::PhysicsStep();
     Time::SetScale(timeScale);
-    Time::SetPhysicsStep(timeScale * originalFixedDeltaTime);
+    Time::SetPhysicsStep(physicsStep);
     Messenger::Broadcast(events::FixedDeltaTimeUpdated, previousStep, Time::PhysicsStep());
     Messenger::Broadcast(events::TimeScaleUpdated);
 }

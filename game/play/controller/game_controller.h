@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ public:
     bool readyForRecording = true;
     bool IsWaitingForAssetBundle = false;
     bool glowForced = false;
-    /// Every ball in play, the copies of a double ball included.
+    /// Every ball in play, the copies of a double ball included: from the moment the cannon takes it from the queue
+    /// until it ends.
     int numBallsAlive = 0;
     /// Those of them that came from the cannon's queue.
     std::vector<Ref<Ball>> ballsAlive;
@@ -143,9 +145,12 @@ public:
     void DestroyAllBalls();
     void IncreaseMultiplier(int multiplier) { scoreMultiplier += multiplier; }
 
-    /// Ramps the time scale in real time, keeping the physics step in proportion. The caller runs the routine, so
-    /// that stopping its own routines calls the change off.
+    /// Ramps the time scale in real time, keeping the physics step in proportion. The first change remembers the
+    /// settings of play that it found, for `RestoreTimeScale`. A change takes over from any still under way. The
+    /// caller runs the routine, so that stopping its own routines calls the change off.
     Routine ChangeTimeScale(float timeScale, float time, float delay);
+    /// Ramps back to the time scale and the physics step that the first change found, and ends on exactly those.
+    Routine RestoreTimeScale(float time, float delay);
     void SetTargetFrameRate();
 
     void ForceGoalGlow();
@@ -176,7 +181,8 @@ private:
     void CreateCompanions();
     void CountAttempt();
     void OnPausePhysics(bool paused) { physicsPaused = paused; }
-    void ApplyTimeScale(float timeScale);
+    Routine RampTimeScale(float timeScale, float time, float delay, bool restoring);
+    void ApplyTimeScale(float timeScale, float physicsStep);
 
     Routine LoadLevel();
     void OnGenerateLevel();
@@ -193,6 +199,9 @@ private:
     void OnShoot();
     void PayForTheAttempt();
     void BeginTurn();
+    void CountInPlay(Ref<Ball> ball);
+    /// False for a ball that was not in play.
+    bool CountOutOfPlay(Ref<Ball> ball);
     void OnBallInScene(Ref<SceneObject> ballObject);
     void OnBallDuplicated(Ref<Ball> original, Ref<Ball> duplicate);
     void OnBallConverted(Ref<Ball> oldBall, Ref<Ball> newBall);
@@ -222,6 +231,13 @@ private:
     /// A blizzard destroys the broken cover that it replaces, so that one cannot restore itself.
     void ReplaceLostCovers();
 
+    struct TimeSettings {
+        float scale, physicsStep;
+    };
+    /// What the slow motions found; none while play runs at its own pace.
+    std::optional<TimeSettings> _playTime;
+    /// Tells a ramp that a later one has taken over.
+    int _timeChanges = 0;
     Bounds _gameBounds;
     std::map<std::string, GameObjectPool*> poolsDictionary;
     std::string levelToLoad;
@@ -230,6 +246,8 @@ private:
     Ref<Caretaker> _caretaker;
     std::vector<Ref<GoalGlow>> goalGlows;
     std::vector<Ref<PinPivot>> pinPivots;
+    /// What `numBallsAlive` counts.
+    std::vector<Ref<Ball>> _ballsInPlay;
     int undoSurfacedCount = 0;
     int ballInTheBoxCounter = 0;
     int snowflakesLighted = 0;

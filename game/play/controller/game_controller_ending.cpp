@@ -100,8 +100,7 @@ void GameController::AccelerateWinSequence(const Vec3&) {
 }
 
 void GameController::OnGameWinSequenceFinished() {
-    if (cannon->RemainingBalls() == 0) return;
-    numBallsAlive += cannon->RemainingBalls();
+    // Each ball of the volley counts in play as the cannon takes it.
     cannon->ShootAll();
 }
 
@@ -139,7 +138,8 @@ void GameController::ShowLevelEnd(bool won, LoseType loseType, bool bonus) {
 }
 
 void GameController::DestroyAllBalls() {
-    for (const Ref<Ball>& ball : Scenes::FindAll<Ball>()) ball->Die({});
+    // Those out of sight too, such as one inside a portal, or the count of balls in play would never come down.
+    for (const Ref<Ball>& ball : Scenes::FindAll<Ball>(Search::All)) ball->Die({});
 }
 
 int GameController::NumStars() const {

@@ -79,10 +79,23 @@ int GameController::Tries() const { return Preferences::GetInt(TriesKey()); }
 
 void GameController::OnShoot() {
     if (GameWon || GameLost || undoInProgress || numBallsAlive >= MAX_BALLS_IN_SCENE) return;
+    const bool firstOfTurn = numBallsAlive == 0;
+    // The ball that it takes is counted in play at once.
     if (!cannon->Shoot()) return;
     if (firstBall) PayForTheAttempt();
-    if (numBallsAlive == 0) BeginTurn();
-    ++numBallsAlive;
+    if (firstOfTurn) BeginTurn();
+}
+
+void GameController::CountInPlay(Ref<Ball> ball) {
+    if (!ball || std::ranges::find(_ballsInPlay, ball) != _ballsInPlay.end()) return;
+    _ballsInPlay.push_back(ball);
+    numBallsAlive = static_cast<int>(_ballsInPlay.size());
+}
+
+bool GameController::CountOutOfPlay(Ref<Ball> ball) {
+    const bool wasInPlay = std::erase(_ballsInPlay, ball) > 0;
+    numBallsAlive = static_cast<int>(_ballsInPlay.size());
+    return wasInPlay;
 }
 
 void GameController::PayForTheAttempt() {
@@ -115,10 +128,11 @@ void GameController::OnBallInScene(Ref<SceneObject> ballObject) {
     if (ball->mustReturnToPool) ballsAlive.push_back(ball);
 }
 
-void GameController::OnBallDuplicated(Ref<Ball>, Ref<Ball>) { ++numBallsAlive; }
+void GameController::OnBallDuplicated(Ref<Ball>, Ref<Ball> duplicate) { CountInPlay(duplicate); }
 
 void GameController::OnBallConverted(Ref<Ball> oldBall, Ref<Ball> newBall) {
     std::erase(ballsAlive, oldBall);
+    if (CountOutOfPlay(oldBall)) CountInPlay(newBall);
     OnBallInScene(newBall->Object());
 }
 
@@ -145,7 +159,8 @@ void GameController::OnBallInTheHole(Ref<Hole> hole, Ref<Ball>) {
 
 void GameController::OnBallDied(Ref<Ball> ball, bool normalDeath) {
     std::erase(ballsAlive, ball);
-    --numBallsAlive;
+    // Such as the balls still in the queue when the level ends: they never played.
+    if (!CountOutOfPlay(ball)) return;
     // A ball that an undo takes back has not ended its turn.
     if (!undoInProgress) gameMode->BallDied(ball);
     if (ball->mustReturnToPool && normalDeath) ballsToUndo.push_back(ball->Object()->Position());

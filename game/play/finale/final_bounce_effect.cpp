@@ -154,7 +154,7 @@ void FinalBounceEffect::ZoomOut(bool won) {
     }
     const float delay = won ? zoomOutWinDelay : zoomOutFailDelay;
     zoomInPopover->ZoomOut(_zoomedCharacter, zoomOutChangeTime, delay);
-    StartRoutine(gameController->ChangeTimeScale(1, zoomOutChangeTime, delay));
+    StartRoutine(gameController->RestoreTimeScale(zoomOutChangeTime, delay));
     StartRoutine(ZoomCameraOut(delay));
 }
 

@@ -121,7 +121,7 @@ void GameWinSequence::UpdateAnimatorsAndParticlesSpeeds() {
 }
 
 void GameWinSequence::RestoreTimeScale() {
-    StartRoutine(GameController::instance->ChangeTimeScale(1, slowMotionChangeTime, 0));
+    StartRoutine(GameController::instance->RestoreTimeScale(slowMotionChangeTime, 0));
 }
 
 void GameWinSequence::LaunchSnowflakes() { _animator->Play("GameWin"); }

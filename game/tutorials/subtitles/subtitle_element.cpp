@@ -1,6 +1,7 @@
 #include "tutorials/subtitles/subtitle_element.h"
 
 #include "core/localization/localization.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/label.h"
@@ -12,7 +13,6 @@ namespace glint {
 
 namespace {
 
-constexpr float STEP = SubtitlesController::FADE_STEP;
 constexpr float SHRINK_TIME = 0.4f;
 /// A line is at full size after this share of its fade.
 constexpr float GROWTH_SHARE = 0.25f;
@@ -67,28 +67,28 @@ void SubtitleElement::RemoveSelf() {
     StartRoutine(Disappear(fadeOutTime < 0 ? Controller().disappearTime : fadeOutTime));
 }
 
+// The fades go by the clock, so that they take as long at 30 frames a second as at 60.
+
 Routine SubtitleElement::Appear(float fadeTime) {
     text->text = Localization::Instance()->Get(key);
-    for (; _alpha < 1 && fadeTime > 0; _alpha += STEP / fadeTime) {
-        Show(_alpha / GROWTH_SHARE);
-        co_await Seconds(STEP);
+    const float from = _alpha;
+    for (const double start = Time::PreciseNow(); _alpha < 1 && fadeTime > 0; co_await NextFrame()) {
+        _alpha = from + static_cast<float>(Time::PreciseNow() - start) / fadeTime;
+        if (_alpha < 1) Show(_alpha / GROWTH_SHARE);
     }
     _alpha = 1;
     Show(1);
 }
 
 Routine SubtitleElement::ScaleToNormal(float time) {
-    for (float t = 0; t < 1; t += STEP / time) {
-        Show(1 - t);
-        co_await Seconds(STEP);
-    }
-    Show(0);
+    co_await Tween(time, [this](float t) { Show(1 - t); });
 }
 
 Routine SubtitleElement::Disappear(float fadeTime) {
-    for (; _alpha > 0; _alpha -= STEP / fadeTime) {
-        text->color = color.WithAlpha(color.a * _alpha);
-        co_await Seconds(STEP);
+    const float from = _alpha;
+    for (const double start = Time::PreciseNow(); _alpha > 0; co_await NextFrame()) {
+        _alpha = fadeTime > 0 ? from - static_cast<float>(Time::PreciseNow() - start) / fadeTime : 0;
+        text->color = color.WithAlpha(color.a * std::max(_alpha, 0.f));
     }
     Destroy(Object());
 }

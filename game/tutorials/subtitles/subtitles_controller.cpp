@@ -24,13 +24,13 @@ constexpr float VOLUME_CHECK_PERIOD = 1, VOLUME_FADE = 0.4f;
 
 float Tenths(const Data& number) { return static_cast<float>(number.Int()) / 10; }
 
-/// Moves `value` to `target` at a pace of 1 in `seconds`.
+/// Moves `value` to `target` at a pace of 1 in `seconds` of game time, by the clock.
 Routine Ramp(float* value, float target, float seconds) {
-    const float step = SubtitlesController::FADE_STEP / seconds;
-    while (true) {
-        *value = std::clamp(target, *value - step, *value + step);
+    const float from = *value;
+    for (const double start = Time::PreciseNow();; co_await NextFrame()) {
+        const auto moved = seconds > 0 ? static_cast<float>(Time::PreciseNow() - start) / seconds : 1.f;
+        *value = std::clamp(target, from - moved, from + moved);
         if (*value == target) co_return;
-        co_await Seconds(SubtitlesController::FADE_STEP);
     }
 }
 

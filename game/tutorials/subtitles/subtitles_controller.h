@@ -33,8 +33,6 @@ public:
     using Queue = std::deque<SubtitleElementData>;
 
     static constexpr const char* SUBTITLES_DATA_FILE_NAME = "Subtitles";
-    /// Fades advance in steps of this much game time.
-    static constexpr float FADE_STEP = 1.f / 60;
 
     static inline Ref<SubtitlesController> instance;
 

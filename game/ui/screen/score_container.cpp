@@ -20,8 +20,8 @@ namespace glint {
 namespace {
 
 constexpr std::string_view COUNT_UP = "AnimateScore";
-constexpr int COUNT_UP_STEPS = 5;
-constexpr float COUNT_UP_STEP_SECONDS = 1 / 60.f;
+/// Five frames at 60 a second, and as long at any other rate.
+constexpr float COUNT_UP_SECONDS = 5 / 60.f;
 /// The share of the tube that is filled by no score, and by one just short of the third star.
 constexpr float EMPTY_FILL = 0.02f, THIRD_STAR_FILL = 0.9f;
 constexpr float FROST_SECONDS = 0.5f;
@@ -108,11 +108,9 @@ void ScoreContainer::SetScore(int score) {
 
 Routine ScoreContainer::AnimateScore() {
     const int start = _shown;
-    for (int step = 0; step < COUNT_UP_STEPS; ++step) {
-        ShowScore(start + (_score - start) * step / COUNT_UP_STEPS);
-        co_await Seconds(COUNT_UP_STEP_SECONDS);
-    }
-    ShowScore(_score);
+    co_await Tween(COUNT_UP_SECONDS, [this, start](float t) {
+        ShowScore(t < 1 ? start + static_cast<int>(static_cast<float>(_score - start) * t) : _score);
+    });
 }
 
 void ScoreContainer::ShowScore(int shown) {
