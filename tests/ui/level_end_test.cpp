@@ -72,6 +72,17 @@ TEST_F(LevelEndTest, AScoreExactlyAtAThresholdLightsItsStarOnTheBarForGood) {
     EXPECT_FALSE(bar->thirdStarEnabled->IsActive());
 }
 
+TEST_F(LevelEndTest, TheScoreBarCountsUpInAsLittleTimeAtTheIdleFrameRate) {
+    EnterLevel();
+    ASSERT_EQ(Time::TargetFrameRate(), 30);
+    const Ref<ScoreContainer> bar = GameController::instance->scoreManager->scoreContainer;
+    const double start = Time::PreciseNow();
+    bar->SetScore(1234);
+    for (int frame = 0; frame < 30 && bar->scoreText->text != "1234"; ++frame) Game().Frame();
+    // Five sixtieths of a second, and the frame on which that ends.
+    EXPECT_LE(Time::PreciseNow() - start, 5 / 60.0 + Time::Scale() / 30.0 + 1e-6);
+}
+
 TEST_P(LevelEndAtQuality, AWinCountsUpToItsStarsAndLeavesOnceHoweverOftenAsked) {
     EnterLevel(GetParam());
     Win(Threshold(1), 500);
