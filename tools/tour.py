@@ -93,7 +93,8 @@ def parts(folder):
     road.add("click Wheel").shot("wheel", 2.5)
     # The first visit teaches the wheel, and the wheel lets go only once it has turned.
     road.add("click Spin").shot("wheel-spun", 8)
-    road.add("click Close", "await no dialogs", "wait 1", "click Roadblock").shot("roadblock", 2)
+    # The wheel's lesson goes on to the chests; a fresh start leaves it.
+    road.to_map(30).add("click Roadblock").shot("roadblock", 2)
     road.add("key escape", "await no dialogs", "wait 1", "click Chest 27").shot("chest", 3).shot("chest-open", 3)
     road.to_map(52).shot("further")
     road.to_map(104).shot("end")
@@ -108,11 +109,14 @@ def parts(folder):
     play = Script("play", folder)
     play.add("progress 30", "level 0 8", "until StartAnimationEnded", "wait 1").shot("board")
     play.add("key escape").shot("pause", 1.5)
-    play.add("key escape", "wait 1.5", "autoplay").shot("ended", 2).shot("ended-later", 6).shot("ended-last", 8)
+    play.add("key escape", "wait 1.5", "autoplay").shot("ended", 2).shot("ended-later", 8).shot("won", 14)
     play.add("level 0 29", "until StartAnimationEnded", "wait 1", "aim 175")
     for _ in range(14):
         play.add("tap 0.5 0.5", "wait 4")
-    play.shot("out-of-balls").shot("out-of-balls-later", 3)
+    play.shot("undo-offer")
+    # The first undo is free and cannot be declined; after it the last ball brings the offer of more.
+    play.add("click FreeUndo", "wait 3", "tap 0.5 0.5").shot("out-of-balls", 6)
+    play.add("click Decline").shot("lost", 2).shot("lost-later", 6)
     yield play
 
     chosen = tour_levels()
@@ -126,6 +130,20 @@ def parts(folder):
                 levels.shot(f"{key}-{seconds}s", seconds - previous if seconds else None)
                 previous = seconds
         yield levels
+
+
+# The README's pictures, taken by --readme at 1280x720 in English and kept in docs/screenshots/ as JPEG.
+README_PICTURES = ["title", "map", "level", "intro", "dialog"]
+
+
+def readme(folder):
+    shots = Script("readme", folder)
+    shots.add("await scene GameLandscape").shot("intro", 11)
+    shots.add("progress 3", "await buttons Play").shot("title", 3)
+    shots.add("click Play", "await buttons Level 4").shot("map", 3)
+    shots.add("click Level 4").shot("dialog", 2)
+    shots.add("level 0 15", "until StartAnimationEnded", "wait 1", "aim 64", "tap 0.5 0.5").shot("level", 1.6)
+    return shots
 
 
 def run(playtest, out, language, size, script):
@@ -152,7 +170,19 @@ def main():
     flags.add_argument("--out", type=Path, default=ROOT / "build/tour")
     flags.add_argument("--playtest", type=Path, default=ROOT / "build/glintmoor-playtest")
     flags.add_argument("--no-sheets", action="store_true")
+    flags.add_argument("--readme", action="store_true", help="take the README's pictures into docs/screenshots/")
     options = flags.parse_args()
+    if options.readme:
+        folder = options.out / "readme"
+        folder.mkdir(parents=True, exist_ok=True)
+        done, last = run(options.playtest, folder, "en", "1280x720", readme(folder))
+        if not done:
+            sys.exit(f"readme: {last}")
+        for name in README_PICTURES:
+            [picture] = folder.glob(f"readme-*-{name}.png")
+            subprocess.run(["convert", str(picture), "-strip", "-quality", "84", str(ROOT / f"docs/screenshots/{name}.jpg")],
+                           check=True)
+        return
     wanted = [part for part in options.parts.split(",") if part]
 
     work = []
