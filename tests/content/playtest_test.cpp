@@ -48,8 +48,13 @@ TEST_F(PlaytestTest, AMissingAssetFailsTheScript) {
 TEST_F(PlaytestTest, OpensADialogByItsTemplateAlsoWhereTheGameNeverDoes) {
     Play("progress 1\nawait buttons Play\nclick Play\nawait buttons Level 2\nwait 1");
     ExpectFailure("dialog NoSuchPopover", "there is no such dialog here");
-    for (const char* name : {"Touch3DPopover", "LivesPopover", "PreLevelPurchasePopover"}) {
-        Play(fmt::format("dialog {0}\nwait 1.5\nexpect dialogs {0}\nclick Close\nawait no dialogs", name));
+    // The purchase dialog comes last: it leaves the dimming to the level dialog that would have opened it.
+    const std::pair<const char*, const char*> dialogs[] = {{"Touch3DPopover", "Close"},
+                                                           {"LivesPopover", "Close"},
+                                                           {"PowerupUnlockedPopUp", "Continue"},
+                                                           {"PreLevelPurchasePopover", "Close"}};
+    for (const auto& [name, closer] : dialogs) {
+        Play(fmt::format("dialog {}\nawait dialogs {}\nwait 1\nclick {}\nawait no dialogs", name, name, closer));
     }
 }
 

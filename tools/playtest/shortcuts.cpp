@@ -8,12 +8,14 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "map/screen/map_ui_controller.h"
 #include "play/controller/game_controller.h"
 #include "tools/playtest/driver.h"
 #include "tutorials/level/selected_tutorial.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/dialogs/ui_sounds.h"
 #include "ui/overlay/overlay.h"
+#include "ui/power_ups/power_up_unlocked_popover.h"
 #include "ui/power_ups/pre_level_purchase_popover.h"
 
 namespace glint {
@@ -55,9 +57,15 @@ void WriteProgress(int levels) {
 
 bool ShowDialog(const std::string& name) {
     if (!UIController::Instance || !Template::Find(Popover::POPOVER_PATH + name)) return false;
-    // These two take what their callers would give them; the lives dialog brings its own dimming.
+    // Some take what their callers would give them; the lives dialog brings its own dimming.
     if (name == "LivesPopover") {
         UIController::Instance->livesPopover()->ShowLivesPopUp(true, nullptr, nullptr);
+        return true;
+    }
+    if (name == "PowerupUnlockedPopUp") {
+        const Ref<MapUIController> map = MapUIController::Current();
+        if (!map) return false;
+        map->powerUpUnlockedPopover()->Show(PowerUpType::SUPER_AIM);
         return true;
     }
     UIController::PopoverAction(
