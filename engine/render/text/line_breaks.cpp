@@ -38,39 +38,43 @@ bool StartsJapanesePhrase(char32_t before, char32_t after) {
     const Script was = ScriptOf(before), is = ScriptOf(after);
     if (was == Script::PUNCTUATION || (was == Script::OTHER && NEVER_FIRST.find(before) != NEVER_FIRST.npos))
         return true;
+    // "を" is never anything but the particle that closes a phrase.
+    if (before == U'を') return true;
     if (is == Script::HIRAGANA || is == was) return false;
     // Kanji and katakana run on into one another ("スゴ技"), so only kana, punctuation or letters part them.
     return was == Script::HIRAGANA || is == Script::PUNCTUATION || was == Script::OTHER || is == Script::OTHER;
 }
 
-bool MayBreakBefore(std::u32string_view text, std::size_t index, bool japanese) {
-    if (index == 0) return false;
+LineStart MayBreakBefore(std::u32string_view text, std::size_t index, bool japanese) {
+    using enum LineStart;
+    if (index == 0) return NEVER;
     const char32_t before = text[index - 1], after = text[index];
-    if (IsBreakingSpace(after) || NEVER_FIRST.find(after) != text.npos) return false;
+    if (IsBreakingSpace(after) || NEVER_FIRST.find(after) != text.npos) return NEVER;
 
     // French sets its quotation marks off with spaces, which must not part them from the word.
     const std::size_t lastInk = text.find_last_not_of(U' ', index - 1);
-    if (lastInk == text.npos || NEVER_LAST.find(text[lastInk]) != text.npos) return false;
+    if (lastInk == text.npos || NEVER_LAST.find(text[lastInk]) != text.npos) return NEVER;
 
-    if (IsBreakingSpace(before)) return true;
-    if (before == U'-') return index >= 2 && !IsBreakingSpace(text[index - 2]);
+    if (IsBreakingSpace(before)) return ALWAYS;
+    if (before == U'-') return index >= 2 && !IsBreakingSpace(text[index - 2]) ? ALWAYS : NEVER;
     const Script was = ScriptOf(before), is = ScriptOf(after);
-    if (!IsUnspaced(was) && !IsUnspaced(is)) return false;
+    if (!IsUnspaced(was) && !IsUnspaced(is)) return NEVER;
     // A character does not begin the last line of a sentence alone.
     if (is == Script::IDEOGRAPH && (index + 1 == text.size() || NEVER_FIRST.find(text[index + 1]) != text.npos))
-        return false;
+        return NEVER;
     // "3回", "第2": a number and what it counts.
-    if (was == Script::DIGIT || (is == Script::DIGIT && before == U'第')) return false;
-    return japanese ? StartsJapanesePhrase(before, after) : true;
+    if (was == Script::DIGIT || (is == Script::DIGIT && before == U'第')) return NEVER;
+    if (!japanese || StartsJapanesePhrase(before, after)) return ALWAYS;
+    return was == Script::HIRAGANA && is == Script::HIRAGANA ? IF_NEEDED : NEVER;
 }
 
 }  // namespace
 
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
-std::vector<bool> LineStarts(std::u32string_view text) {
+std::vector<LineStart> LineStarts(std::u32string_view text) {
     const bool japanese = std::ranges::any_of(text, IsKana);
-    std::vector<bool> starts(text.size());
+    std::vector<LineStart> starts(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) starts[i] = MayBreakBefore(text, i, japanese);
     return starts;
 }

@@ -1,6 +1,7 @@
 /// Where a line of text may end.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,11 +10,13 @@ namespace glint {
 /// White space that a line may end at. A no-break space is not.
 bool IsBreakingSpace(char32_t character);
 
+enum class LineStart : std::uint8_t { NEVER, IF_NEEDED, ALWAYS };
+
 /// For each character, whether a line may start with it. Lines end after spaces and hyphens, but never start with
 /// closing punctuation or end with opening punctuation, and a number keeps to the characters it counts. Chinese may
 /// end a line after any character but the last but one of a sentence. Japanese, told by its kana, ends them only
 /// between phrases: before a word of kanji, katakana or letters that follows hiragana, and after punctuation, so that
-/// no word is cut in two.
-std::vector<bool> LineStarts(std::u32string_view text);
+/// no word is cut in two; a run of hiragana too long for a line may part between two of its characters if needed.
+std::vector<LineStart> LineStarts(std::u32string_view text);
 
 }  // namespace glint

@@ -22,7 +22,8 @@ constexpr float TOLERANCE = 0.01f;
 struct Sort {
     font::ShapedGlyph shaped;
     CharacterStyle style;
-    bool space, newline, mayStartLine;
+    bool space, newline;
+    LineStart lineStart;
 
     float Advance() const { return (shaped.advance + (style.bold ? BOLD_TRACKING : 0)) * style.scale; }
 };
@@ -55,7 +56,7 @@ std::vector<Sort> Compose(std::string_view source, const TextFormat& format) {
     StyledText text = format.richText ? ParseMarkup(source, format.size) : Unstyled(source);
     std::ranges::replace(text.characters, U'\t', U' ');
     for (CharacterStyle& style : text.styles) style.bold |= format.bold;
-    const std::vector<bool> lineStarts = LineStarts(text.characters);
+    const std::vector<LineStart> lineStarts = LineStarts(text.characters);
     std::vector<Sort> sorts;
     for (const font::ShapedGlyph& shaped : font::Shape(text.characters)) {
         const char32_t character = text.characters[shaped.character];
@@ -81,12 +82,14 @@ Line MeasureLine(std::span<const Sort> sorts, bool splitsWord) {
 /// As much of the text's start as goes on one line; always at least one glyph.
 Line FirstLine(std::span<const Sort> sorts, float widthInEms) {
     float pen = 0;
-    std::size_t lastBreak = 0;
+    std::size_t lastBreak = 0, lastResort = 0;
     for (std::size_t i = 0; i < sorts.size(); ++i) {
         if (sorts[i].newline) return MeasureLine(sorts.first(i + 1), false);
-        if (sorts[i].mayStartLine) lastBreak = i;
+        if (sorts[i].lineStart == LineStart::ALWAYS) lastBreak = i;
+        if (sorts[i].lineStart == LineStart::IF_NEEDED) lastResort = i;
         pen += sorts[i].Advance();
         if (pen > widthInEms && i > 0 && !sorts[i].space) {
+            if (lastBreak == 0) lastBreak = lastResort;
             return MeasureLine(sorts.first(lastBreak > 0 ? lastBreak : i), lastBreak == 0);
         }
     }

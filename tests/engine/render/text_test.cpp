@@ -58,21 +58,33 @@ TEST_F(TextTest, BreaksWhereReadersExpect) {
              "一|球|坚|持|12秒|即|可|获得。",
              "完|成|目标。",
              "第2关|开始",
-             // Japanese ends them between phrases only.
-             "好きな|場所の|タイルを|一掃。",
-             "ボールがなくなる|前に|目標を|達成しよう。",
-             "雪だ、|「やった！」|OK",
-             "1球で|天井に|3回当てて|入手。",
-             "ドラッグでねらって、|タップで|発射。",
+             // Japanese ends them between phrases, and inside a run of hiragana (/) only if a phrase is too long.
+             "好き/な|場所の|タイルを|一掃。",
+             "ボールが/な/く/な/る|前に|目標を|達成し/よ/う。",
+             "雪だ、|「やっ/た！」|OK",
+             "1球で|天井に|3回当て/て|入手。",
+             "ドラッグで/ね/らっ/て、|タップで|発射。",
              "スーパー照準",
-             "残った|ボールと|スゴ技で|星がふえるよ。",
+             "15000点を|め/ざ/そ/う！",
+             "残っ/た|ボールと|スゴ技で|星が/ふ/え/る/よ。",
          }) {
         std::u32string text = DecodeUtf8(marked), found;
         std::erase(text, U'|');
-        const std::vector<bool> starts = LineStarts(text);
-        for (std::size_t i = 0; i < text.size(); ++i) found += (starts[i] ? U"|" : U"") + text.substr(i, 1);
+        std::erase(text, U'/');
+        const std::vector<LineStart> starts = LineStarts(text);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool ifNeeded = starts[i] == LineStart::IF_NEEDED;
+            found += (starts[i] == LineStart::ALWAYS ? U"|" : ifNeeded ? U"/" : U"") + text.substr(i, 1);
+        }
         EXPECT_EQ(EncodeUtf8(found), marked);
     }
+}
+
+TEST_F(TextTest, AJapanesePhraseTooLongForItsLinePartsInItsHiraganaAndStillFits) {
+    const TextFormat format{.size = 30, .bestFit = false};
+    const TextLayout layout = LayOutText("はじめての宝物！ひとつずつかくれているよ。", format, {200, 400});
+    EXPECT_TRUE(layout.fits);
+    EXPECT_FALSE(LayOutText("一掃一掃一掃一掃一掃一掃一掃一掃を", format, {200, 400}).fits);
 }
 
 TEST_F(TextTest, BestFitFindsTheLargestSizeThatFits) {
