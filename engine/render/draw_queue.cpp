@@ -14,6 +14,10 @@ namespace {
 /// Filtering spreads a picture beyond its last pixel, by up to a texel of the smallest mip level.
 constexpr float TRIM_MARGIN_PIXELS = 1 << ATLAS_MIP_LEVELS;
 
+/// At most this many of a picture's pixels to one of the screen's, the sprite shader reads its full-size level alone:
+/// short of the half step at which the next level would be chosen.
+constexpr float FULL_SIZE_TEXELS_PER_PIXEL = 1.35f;
+
 const Material& MaterialOf(const Brush& brush) { return brush.material ? *brush.material : *Material::Default(); }
 
 PixelRect Overlap(PixelRect a, PixelRect b) {
@@ -63,6 +67,7 @@ void DrawQueue::AddSprite(Brush brush, const Sprite& sprite, Rect area, Color co
     if (color.a <= 0 || sprite.visible.Width() <= 0) return;
     brush.texture = sprite.texture.get();
     brush.opaque = sprite.opaque && color.a >= 1;
+    brush.fullSize = ShowsFullSize(sprite, area, toWorld) && MaterialOf(brush).GetShader()->keepsOpacity;
 
     const Vec2 margin = TRIM_MARGIN_PIXELS / sprite.TextureRect().Size();
     const bool trim = !MaterialOf(brush).GetShader()->paintsMargins;
@@ -72,6 +77,20 @@ void DrawQueue::AddSprite(Brush brush, const Sprite& sprite, Rect area, Color co
     const auto corner = [&](Vec2 at) { return Vertex{{area.min + area.Size() * at, 0}, sprite.UvAt(at), color, at}; };
     const Vertex corners[] = {corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})};
     AddQuads(brush, corners, toWorld);
+}
+
+bool DrawQueue::ShowsFullSize(const Sprite& sprite, Rect area, const Mat4& toWorld) const {
+    if (!_view.orthographic) return false;
+    const Mat4 toPixels = _view.worldToClip * toWorld;
+    const auto at = [&](Vec2 point) { return Vec2(toPixels * Vec4(point, 0, 1)) * 0.5f * _view.pixelSize; };
+    const Vec2 corner = at(area.min);
+    const Vec2 across = at({area.max.x, area.min.y}) - corner, up = at({area.min.x, area.max.y}) - corner;
+    const float determinant = across.x * up.y - across.y * up.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    // The inverse of the map from the picture to the screen gives its pixels per pixel along each axis of the screen.
+    const Vec2 texels = sprite.TextureRect().Size() / determinant;
+    const Vec2 alongX = Vec2(up.y, -across.y) * texels, alongY = Vec2(-up.x, across.x) * texels;
+    return std::max(glm::length(alongX), glm::length(alongY)) <= FULL_SIZE_TEXELS_PER_PIXEL;
 }
 
 void DrawQueue::PushClip(Rect area, const Mat4& toWorld) {
@@ -133,11 +152,12 @@ std::vector<std::uint32_t>& DrawQueue::BatchFor(const Brush& brush, std::size_t 
     const Material& material = MaterialOf(brush);
     const PropertyBlock& block = brush.block ? *brush.block : NO_BLOCK;
     const bool opaque = brush.opaque && material.GetShader()->keepsOpacity;
+    const bool fullSize = brush.fullSize && !material.GetShader()->movesVertices;
     const auto clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
 
     const auto matches = [&](const Batch& last) {
         return last.material == &material && last.texture == brush.texture && last.opaque == opaque &&
-               last.clip == clip && last.block == block;
+               last.fullSize == fullSize && last.clip == clip && last.block == block;
     };
     const Rect footprint = Footprint(brush, std::span(_vertices).subspan(firstVertex));
     const auto overlaps = [&](const Rect& other) { return footprint.Overlaps(other); };
@@ -147,7 +167,7 @@ std::vector<std::uint32_t>& DrawQueue::BatchFor(const Brush& brush, std::size_t 
         if (matches(_batches[i])) chosen = i;
         if (chosen == i || std::ranges::any_of(_contents[i].footprints, overlaps)) break;
     }
-    if (chosen == _batches.size()) _batches.push_back({&material, brush.texture, block, opaque, clip, 0, 0});
+    if (chosen == _batches.size()) _batches.push_back({&material, brush.texture, block, opaque, fullSize, clip, 0, 0});
     if (chosen == _contents.size()) _contents.emplace_back();
     _batches[chosen].indexCount += std::uint32_t(indexCount);
     _contents[chosen].footprints.push_back(footprint);

@@ -28,6 +28,8 @@ struct Brush {
     const Texture* texture = nullptr;      ///< Stands in for "_MainTex". With neither, plain white.
     const PropertyBlock* block = nullptr;  ///< Overrides the material's properties.
     bool opaque = false;                   ///< Texture and vertex colours have no transparency.
+    /// No pixel shows less than the texture's own pixels, so its smaller mip levels would never be read.
+    bool fullSize = false;
 };
 
 class DrawQueue {
@@ -38,6 +40,7 @@ public:
         const Texture* texture;
         PropertyBlock block;
         bool opaque;
+        bool fullSize;
         std::optional<PixelRect> clip;
         std::uint32_t firstIndex, indexCount;
     };
@@ -70,6 +73,8 @@ private:
     /// Returns false, having added nothing, when none of it can be seen.
     bool AddVertices(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld);
     bool IsOutOfSight(std::span<const Vertex> vertices) const;
+    /// Whether the sprite stretched over `area` shows its picture at full size or larger throughout.
+    bool ShowsFullSize(const Sprite& sprite, Rect area, const Mat4& toWorld) const;
     /// In clip space; everything, where the vertices do not tell.
     Rect Footprint(const Brush& brush, std::span<const Vertex> vertices) const;
     /// The indices of the batch that the vertices from `firstVertex` on belong to.

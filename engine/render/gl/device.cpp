@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace glint::gl {
 namespace {
@@ -71,9 +72,16 @@ Device::Device() {
     }
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+
+    glGenSamplers(1, &_fullSizeSampler);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Device::~Device() {
+    glDeleteSamplers(1, &_fullSizeSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -159,8 +167,13 @@ void Device::SetUniforms(const Program& program, const DrawQueue::Batch& batch, 
         if (uniform.type == GL_SAMPLER_2D) {
             const TexturePtr* named = Resolve<TexturePtr>(uniform.name, batch, globals);
             const Texture* texture = named ? named->get() : nullptr;
+            const bool main = batch.texture && uniform.name == "_MainTex";
             glActiveTexture(GL_TEXTURE0 + unit);
-            _textures.Bind(batch.texture && uniform.name == "_MainTex" ? batch.texture : texture);
+            _textures.Bind(main ? batch.texture : texture);
+            // Tiles repeat, and the sampler clamps as the other pictures do.
+            const bool fullSize = main && batch.fullSize && batch.texture->GetKind() == Texture::Kind::Baked &&
+                                  !batch.texture->GetSource().tiles;
+            glBindSampler(GLuint(unit), fullSize ? _fullSizeSampler : 0);
             glUniform1i(uniform.location, unit++);
         } else if (uniform.type == GL_FLOAT_MAT4) {
             const Mat4* given = Resolve<Mat4>(uniform.name, batch, globals);

@@ -36,6 +36,8 @@ private:
     Programs _programs;
     Textures _textures;
     GLuint _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    /// Filters without mip levels: for pictures that are drawn at full size, it spares the renderer choosing one.
+    GLuint _fullSizeSampler = 0;
     PixelRect _area;
     bool _depthInUse = false;
 };

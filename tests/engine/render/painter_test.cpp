@@ -1,9 +1,12 @@
 #include "engine/render/painter.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/host/application.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -162,6 +165,42 @@ TEST_F(PainterTest, ASpriteFromItsAtlasMatchesThePictureAlone) {
         difference += std::abs(alone.pixels[i].g - trimmed.pixels[i].g);
     }
     EXPECT_LT(difference, light / 10) << sprite->path;
+}
+
+TEST_F(PainterTest, APictureShownAtFullSizeOrLargerIsReadWithoutMipLevels) {
+    const auto sprites = Sprite::LoadAll("");
+    const auto found = std::ranges::find_if(sprites, [](const SpritePtr& sprite) {
+        return sprite->texture->GetSource().isAtlas && sprite->TextureRect().Width() >= 20;
+    });
+    ASSERT_NE(found, sprites.end());
+    const Sprite& sprite = **found;
+    const float fullSize = sprite.TextureRect().Width() / (sprite.WorldSize().x * PIXELS_PER_UNIT);
+    const Rect area{Vec2(sprite.LocalBounds().min), Vec2(sprite.LocalBounds().max)};
+    const Brush additive{.material = Resources::Load<Material>("Additive").get()};
+
+    struct Case {
+        const char* what;
+        float scale, degrees;
+        Brush brush;
+        bool fullSize;
+    };
+    for (const auto& [what, scale, degrees, brush, expected] : {
+             Case{"at full size", 1, 0, {}, true},
+             Case{"enlarged", 3, 0, {}, true},
+             Case{"turned", 1, 30, {}, true},
+             Case{"a fifth smaller", 0.8f, 0, {}, true},
+             Case{"a third smaller", 0.67f, 0, {}, false},
+             Case{"halved and turned", 0.5f, 30, {}, false},
+             Case{"by a shader of its own", 1, 0, additive, false},
+         }) {
+        DrawQueue queue;
+        queue.Begin(camera->MakeView());
+        const Mat4 toWorld =
+            glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1)) * glm::scale(Mat4(1), Vec3(fullSize * scale));
+        queue.AddSprite(brush, sprite, area, Color(1, 1, 1, 1), toWorld);
+        ASSERT_EQ(queue.Batches().size(), 1u) << what;
+        EXPECT_EQ(queue.Batches()[0].fullSize, expected) << what;
+    }
 }
 
 TEST_F(PainterTest, EveryShaderCompiles) {
