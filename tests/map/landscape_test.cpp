@@ -116,7 +116,7 @@ TEST_F(LandscapeTest, TheLowestQualityLeavesNothingCurved) {
     }
 }
 
-TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnAWay) {
+TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnOrHidesAWay) {
     Open();
     const Asset<RoadPlan> plan = Resources::Load<RoadPlan>("Road");
     const float lastZ = plan->main.route.PointAt(plan->main.nodeDistances.back()).y;
@@ -131,6 +131,14 @@ TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnAWay) {
             const Vec3 foot = card->Object()->Position();
             if (foot.z > lastZ + 22) continue;  // The road ends at the observatory's door.
             EXPECT_FALSE(plan->IsTaken({foot.x, foot.z}, 3)) << card->Address() << " at " << foot.x << ", " << foot.z;
+        }
+        // The scatter keeps out of the camera's way by itself; what is placed by hand must too.
+        for (const Ref<Scenery>& region : Scenes::FindAll<Scenery>()) {
+            for (const Scenery::Card& landmark : region->landmarks) {
+                if (landmark.at.y > lastZ + 22) continue;
+                EXPECT_FALSE(region->HidesAWay(landmark)) << region->Object()->Name() << ": " << landmark.sprite->name
+                                                          << " at " << landmark.at.x << ", " << landmark.at.y;
+            }
         }
     }
 }

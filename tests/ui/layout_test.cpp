@@ -8,6 +8,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/label.h"
+#include "map/nodes/level_button.h"
 #include "tests/ui/level_screen_test.h"
 #include "ui/screen/score_container.h"
 
@@ -150,6 +151,64 @@ TEST_P(LayoutTest, TheWordFreeOnAPowerUpIsSeenWholeDuringItsLessonAndAfter) {
         EXPECT_LE(rect.Size().x, OnScreen(*copy->Get<glint::Widget>()).Size().x + 1) << label->Object()->Path();
     }
     EXPECT_TRUE(onTheCopy) << "the lifted copy says so too";
+}
+
+Rect OnScreen(const std::vector<Ref<Renderer>>& renderers) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<Renderer>& renderer : renderers) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 pixel = Camera::Main()->WorldToScreen(point);
+            rect.min = glm::min(rect.min, pixel);
+            rect.max = glm::max(rect.max, pixel);
+        }
+    }
+    return rect;
+}
+
+TEST_P(LayoutTest, NoButtonOfTheMapLiesOverAPedestalWhereTheMapComesToRest) {
+    for (const int won : {0, 10, 11, 58, 104}) {
+        Play(
+            fmt::format("pref LastQualityBenchmark 1\nprogress {}\nwait 1\nawait buttons Play\nclick Play\n"
+                        "until CoverAnimationEnded\nwait 2",
+                        won));
+        // Where the map opens, and at both ends of the road, where it can go no further.
+        for (const int notches : won == 104 ? std::vector{0, -40, 40} : std::vector{0}) {
+            Play(fmt::format("wheel {}\nwait 2", notches));
+            std::vector<Ref<glint::Widget>> corners;
+            for (const char* name : {"Hud/Wheel", "Hud/Settings", "Hud/Lives", "Hud/Coins"}) {
+                if (const Ref<SceneObject> button = Scenes::Find(name)) corners.push_back(button->Get<glint::Widget>());
+            }
+            ASSERT_GE(corners.size(), 3u);
+            int pedestals = 0;
+            for (const Ref<LevelButton>& level : Scenes::FindAll<LevelButton>()) {
+                std::vector<Ref<Renderer>> parts;
+                for (const Ref<Renderer>& part : level->Object()->GetAllInChildren<Renderer>()) {
+                    if (part->Object()->Name() == "Stone") parts.push_back(part);
+                }
+                if (parts.empty() ||
+                    Camera::Main()->WorldToViewport(level->Object()->Position()).z > MapButton::MAX_DISTANCE) {
+                    continue;
+                }
+                // Its picture has a soft glow around the stone, which fills the middle three quarters of it.
+                const Rect glow = OnScreen(parts);
+                const Rect pedestal{glow.min + glow.Size() / 8.f, glow.max - glow.Size() / 8.f};
+                if (!Overlap(pedestal, {{0, 0}, Camera::Main()->PixelSize()})) continue;
+                ++pedestals;
+                for (const Ref<glint::Widget>& corner : corners) {
+                    EXPECT_FALSE(Overlap(pedestal, OnScreen(*corner)))
+                        << won << " won, " << notches << " notches: " << corner->Object()->Name() << " "
+                        << Describe(OnScreen(*corner)) << " lies over level " << level->number << "-" << level->branch
+                        << " " << Describe(pedestal);
+                }
+            }
+            EXPECT_GE(pedestals, 2) << won << " won, " << notches << " notches, of "
+                                    << Scenes::FindAll<LevelButton>().size();
+        }
+        Play("restart");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);

@@ -145,10 +145,16 @@ bool Scenery::HasRoomFor(const Card& card) const {
             return Touches(disc, {landmark.at, landmark.Size().x * Vec2(0.3f, 0.1f)});
         };
         return std::ranges::any_of(landmarks, isLandmark) ||
-               std::ranges::any_of(clearings, [&](const Oval& clearing) { return Touches(disc, clearing); }) ||
-               plan->IsTaken(disc.centre, disc.radii.x + WAY_HALF_WIDTH);
+               std::ranges::any_of(clearings, [&](const Oval& clearing) { return Touches(disc, clearing); });
     };
-    return std::ranges::none_of(_standing, isCrowdedBy) && std::ranges::none_of(card.HiddenGround(), hidesSomething);
+    return std::ranges::none_of(_standing, isCrowdedBy) && std::ranges::none_of(card.HiddenGround(), hidesSomething) &&
+           !HidesAWay(card);
+}
+
+bool Scenery::HidesAWay(const Card& card) const {
+    return std::ranges::any_of(card.HiddenGround(), [&](const Oval& disc) {
+        return plan->IsTaken(disc.centre, disc.radii.x + WAY_HALF_WIDTH);
+    });
 }
 
 void Scenery::Stand(const Card& card) {

@@ -68,6 +68,9 @@ public:
 
     static void Describe(TypeBuilder<Scenery>& type);
 
+    /// Whether the card stands between the camera and some stretch of a road, a branch or a chest.
+    bool HidesAWay(const Card& card) const;
+
 private:
     void OnCreate() override;
 
