@@ -57,6 +57,8 @@ void ReadAttributes(const RootElement& root, Picture& picture) {
     picture.pivot = {picture.pivot[0] - viewBox[0], picture.pivot[1] - viewBox[1]};
     picture.border = root.Numbers<4>("data-border", {});
     picture.tiles = root.Text("data-tile") == "true";
+    picture.bleed = root.Numbers<1>("data-bleed", {0})[0];
+    if (picture.bleed < 0) throw std::runtime_error("data-bleed cannot be negative");
 
     const float scale = root.Numbers<1>("data-scale", {DEFAULT_PIXELS_PER_UNIT})[0];
     if (scale <= 0 || std::max(width, height) * scale > LARGEST_SIDE) {
@@ -88,20 +90,46 @@ Bitmap ToBitmap(cairo_surface_t* surface) {
     return bitmap;
 }
 
+/// The same document with its view widened by `x` at the left and right and by `y` at the top and bottom.
+std::string Widened(const std::string& svg, float x, float y) {
+    const std::size_t root = svg.find("<svg"), attribute = svg.find("viewBox=", root);
+    const std::size_t open = attribute + std::size("viewBox=") - 1, close = svg.find(svg[open], open + 1);
+    std::istringstream in(svg.substr(open + 1, close - open - 1));
+    std::array<double, 4> box{};
+    for (double& number : box) in >> number;
+    std::ostringstream widened;
+    widened << box[0] - x << ' ' << box[1] - y << ' ' << box[2] + 2 * x << ' ' << box[3] + 2 * y;
+    return svg.substr(0, open + 1) + widened.str() + svg.substr(close);
+}
+
 Bitmap Render(const std::string& svg, const Picture& picture) {
+    // Whole pixels of bleed on each side, so that the picture itself keeps its exact scale.
+    const double scaleX = picture.width / double(picture.size[0]), scaleY = picture.height / double(picture.size[1]);
+    const int bleedX = int(std::lround(picture.bleed * scaleX)), bleedY = int(std::lround(picture.bleed * scaleY));
+    const std::string source = bleedX || bleedY ? Widened(svg, float(bleedX / scaleX), float(bleedY / scaleY)) : svg;
+
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
+        g_object_unref);
     if (!document) Throw(error);
 
+    const int width = picture.width + 2 * bleedX, height = picture.height + 2 * bleedY;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height), cairo_surface_destroy);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
     // Scaling each axis by itself fills the rounded pixel size exactly, so opaque pictures keep opaque edges.
-    cairo_scale(canvas.get(), picture.width / double(picture.size[0]), picture.height / double(picture.size[1]));
-    const RsvgRectangle viewport{0, 0, picture.size[0], picture.size[1]};
+    cairo_scale(canvas.get(), scaleX, scaleY);
+    const RsvgRectangle viewport{0, 0, width / scaleX, height / scaleY};
     if (!rsvg_handle_render_document(document.get(), canvas.get(), &viewport, &error)) Throw(error);
-    return ToBitmap(surface.get());
+    const Bitmap drawn = ToBitmap(surface.get());
+    if (!bleedX && !bleedY) return drawn;
+
+    Bitmap cut(picture.width, picture.height);
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x) cut.At(x, y) = drawn.At(x + bleedX, y + bleedY);
+    }
+    return cut;
 }
 
 /// "x y width height opaque": what the index needs to know of the pixels without unpacking them again.

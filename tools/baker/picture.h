@@ -16,6 +16,9 @@ struct Picture {
     std::array<float, 2> pivot{};   ///< From the top left.
     std::array<float, 4> border{};  ///< Left, top, right, bottom.
     bool tiles = false;
+    /// How far beyond its edges, in SVG units, it is drawn before being cut to size, so that blurs and filters near
+    /// an edge find the rest of the scene there, as they do in a neighbouring picture of the same scene.
+    float bleed = 0;
     int width = 0, height = 0;  ///< In pixels.
     PixelRect visible;          ///< Everything outside is fully transparent.
     bool opaque = false;

@@ -65,6 +65,24 @@ TEST_F(BakeTest, PacksAGroupUprightPremultipliedAndPadded) {
     EXPECT_EQ(PixelOf("A/red", -8, 27), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(BakeTest, APictureThatBleedsIsDrawnWiderBeforeItIsCutSoThatABlurKeepsItsEdges) {
+    // One stretch of a wider scene: the blurred band runs on beyond the picture, as into the picture beside it.
+    const std::string band =
+        "<filter id='soft' filterUnits='userSpaceOnUse' x='-50' y='-50' width='120' height='110'>"
+        "<feGaussianBlur stdDeviation='3'/></filter>"
+        "<rect x='-40' y='-40' width='100' height='90' fill='#fff' filter='url(#soft)'/>";
+    const std::string wide = "viewBox='0 0 20 10' data-scale='1'";
+    Draw("A/clipped", wide, band);
+    Draw("A/bleeding", wide + " data-bleed='12'", band);
+    ASSERT_TRUE(Bake(folders).empty());
+    for (const int x : {0, 10, 19}) {
+        EXPECT_EQ(PixelOf("A/bleeding", x, 5).a, 255) << x;
+        EXPECT_EQ(PixelOf("A/bleeding", x, 0).a, 255) << x;
+    }
+    EXPECT_LT(PixelOf("A/clipped", 0, 5).a, 250) << "without bleeding, the blur fades the picture's rim";
+    EXPECT_EQ(Find("A/bleeding").second["area"][2].Int(), Find("A/clipped").second["area"][2].Int());
+}
+
 TEST_F(BakeTest, RedoesOnlyWhatChanged) {
     Draw("A/one", SQUARE, RED);
     Draw("B/two", SQUARE + " data-scale='1'", RED);
