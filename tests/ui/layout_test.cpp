@@ -211,6 +211,27 @@ TEST_P(LayoutTest, NoButtonOfTheMapLiesOverAPedestalWhereTheMapComesToRest) {
     }
 }
 
+TEST_P(LayoutTest, TheIntrosLastSubtitleNeverLiesOverTheGoalReminder) {
+    // English shows subtitles only while the effects are off.
+    Play("pref LastQualityBenchmark 3\npref SoundFxOff 1\nwait 1\nuntil LevelLoaded");
+    int reminderSeen = 0;
+    for (int frame = 0; frame < 60 * 30; frame += 4) {
+        RunFrames(4);
+        std::vector<Rect> lines, reminder;
+        for (const Ref<Label>& label : VisibleLabels()) {
+            const std::string path = label->Object()->Path();
+            if (path.find("Cinema/Subtitles") != std::string::npos) lines.push_back(OnScreen(*label->GetWidget()));
+            if (path.find("GoalReminder") != std::string::npos) reminder.push_back(OnScreen(*label->GetWidget()));
+        }
+        if (reminder.empty()) continue;
+        ++reminderSeen;
+        const Rect card = OnScreen(*Find("Screen/Hud/GoalReminder/Panel/Card"));
+        for (const Rect& line : lines)
+            EXPECT_FALSE(Overlap(line, card)) << Describe(line) << " over " << Describe(card);
+    }
+    EXPECT_GT(reminderSeen, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);
 
 }  // namespace

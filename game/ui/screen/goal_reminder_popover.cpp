@@ -15,6 +15,7 @@
 #include "play/controller/game_controller.h"
 #include "play/events.h"
 #include "play/finale/game_win_sequence.h"
+#include "tutorials/subtitles/subtitles_controller.h"
 #include "ui/fitting/camera_size_controller.h"
 #include "ui/screen/selected_level.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr float LIFT_ON_NARROW_SCREENS = 20;
 constexpr float PIVOT_GLOW_STAGGER = 0.1f;
+/// The intro's last line may still be showing as the board appears; it makes way for the goal in this time.
+constexpr float SUBTITLES_MAKE_WAY_SECONDS = 0.25f;
 
 struct GoalPicture {
     int number;
@@ -85,6 +88,7 @@ void GoalReminderPopover::Init() {
     }
     goalMessage->SetAlpha(0);
     Object()->SetActive(true);
+    if (SubtitlesController::instance) SubtitlesController::instance->StopSubtitles(SUBTITLES_MAKE_WAY_SECONDS);
 }
 
 void GoalReminderPopover::OnEnable() {
