@@ -18,7 +18,8 @@ class SubtitlesTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Play("progress 2\nawait buttons Play\nlevel 0 1");
+        // After the board's entry, whose goal reminder ends any subtitles that are still showing.
+        Play("progress 2\nawait buttons Play\nlevel 0 1\nuntil LevelLoaded\nwait 5");
         subtitles = SubtitlesController::instance;
     }
 
@@ -30,9 +31,9 @@ protected:
 
 TEST_F(SubtitlesTest, LinesFollowTheVoicesFromOnePlaceAndThenClearAway) {
     subtitles->PlaySubtitles("Intro");
-    Play("wait 3");
+    Play("wait 2.5");  // The first line waits 3.2 s of game time, which runs at 1.15 in a level.
     EXPECT_EQ(Newest(), "");
-    Play("wait 2.5");
+    Play("wait 3");
     const float place = subtitles->CurrentElement()->Offset();
     for (const char* key : {"sub_intro_1", "sub_intro_2", "sub_intro_3", "sub_intro_4"}) {
         ASSERT_EQ(Newest(), key);

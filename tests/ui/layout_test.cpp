@@ -5,10 +5,12 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/label.h"
 #include "map/nodes/level_button.h"
+#include "play/dialogs/popover.h"
 #include "tests/ui/level_screen_test.h"
 #include "ui/screen/score_container.h"
 
@@ -230,6 +232,56 @@ TEST_P(LayoutTest, TheIntrosLastSubtitleNeverLiesOverTheGoalReminder) {
             EXPECT_FALSE(Overlap(line, card)) << Describe(line) << " over " << Describe(card);
     }
     EXPECT_GT(reminderSeen, 0);
+}
+
+TEST_P(LayoutTest, ThePauseCoversALessonsCaptionAndGivesItBackAfterwards) {
+    Play("pref LastQualityBenchmark 1\nprogress 0\nwait 1\nlevel 0 0\nuntil LevelLoaded\nawait buttons Next\nwait 1");
+    const auto caption = [] {
+        for (const Ref<Label>& label : VisibleLabels()) {
+            if (label->Object()->Path().find("Lesson/Panel") != std::string::npos) return label;
+        }
+        return Ref<Label>();
+    };
+    ASSERT_TRUE(caption()) << "the lesson speaks";
+    // Some steps of the lessons leave the pause to the player.
+    Scenes::Find("Screen/Hud/Pause")->Get<Button>()->interactable = true;
+    Play("key escape\nawait dialogs SettingsPopoverLandscape\nwait 1");
+    EXPECT_FALSE(caption()) << caption()->text;
+    Play("key escape\nawait no dialogs\nwait 1");
+    EXPECT_TRUE(caption());
+}
+
+/// The first object of that name in the branch, active or not.
+Ref<SceneObject> FindBelow(const SceneObject& branch, std::string_view name) {
+    for (const Ref<SceneObject>& child : branch.Children()) {
+        if (child->Name() == name) return child;
+        if (const Ref<SceneObject> found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreen) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    int closes = 0;
+    for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
+        const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+        dialog->Object()->SetActive(true);
+        RunFrames(2);
+        const Ref<SceneObject> close = FindBelow(*dialog->Object(), "Close");
+        const Ref<SceneObject> ribbon = FindBelow(*dialog->Object(), "Ribbon");
+        if (close && close->Get<glint::Widget>() && close->IsActive()) {
+            ++closes;
+            const Rect button = OnScreen(*close->Get<glint::Widget>());
+            EXPECT_TRUE(Overlap(button, {{0, 0}, Camera::Main()->PixelSize()})) << name;
+            if (ribbon && ribbon->Get<glint::Widget>()) {
+                const Rect band = OnScreen(*ribbon->Get<glint::Widget>());
+                EXPECT_FALSE(Overlap(button, band)) << name << ": " << Describe(button) << " on " << Describe(band);
+            }
+        }
+        Destroy(dialog->Object());
+        RunFrames(1);
+    }
+    EXPECT_GT(closes, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);

@@ -30,6 +30,7 @@
 #include "tutorials/level/selected_tutorial.h"
 #include "tutorials/props/intro_secuence.h"
 #include "tutorials/subtitles/subtitles_controller.h"
+#include "ui/overlay/overlay.h"
 
 namespace glint {
 
@@ -115,6 +116,17 @@ void LandscapeTutorialsManager::OnCreate() {
         Log::Error("TutorialManager is NOT set correctly");
     }
     Messenger::AddListener(events::LevelToLoad, this, &Self::OnLevelToLoad);
+}
+
+void LandscapeTutorialsManager::OnFrame() {
+    // A dialog over the level, such as the pause, covers the lesson: its caption and the copies that it lifts would
+    // show through the dialog's dimming and run into its edges.
+    const Ref<CanvasGroup> lesson =
+        tutorialUi && tutorialUi->Parent() ? tutorialUi->Parent()->Get<CanvasGroup>() : nullptr;
+    if (!lesson) return;
+    const bool covered = Overlay::IsInstanceValid() && Overlay::Instance()->IsShowed();
+    lesson->alpha = covered ? 0 : 1;
+    lesson->blocksTouches = !covered;
 }
 
 void LandscapeTutorialsManager::OnLevelToLoad(const LevelData*, const std::string&) {

@@ -114,6 +114,7 @@ private:
     static void AllowAll() { AlsoAllow({}); }
 
     void OnCreate() override;
+    void OnFrame() override;
     void OnLevelToLoad(const LevelData* level, const std::string& sceneName);
     void OnLevelLoaded(Ref<Camera> camera);
     void OnSkipIntro();
