@@ -260,7 +260,7 @@ Ref<SceneObject> FindBelow(const SceneObject& branch, std::string_view name) {
     return nullptr;
 }
 
-TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreen) {
+TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNoClockAlone) {
     Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
     int closes = 0;
     for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
@@ -278,6 +278,10 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreen) {
                 EXPECT_FALSE(Overlap(button, band)) << name << ": " << Describe(button) << " on " << Describe(band);
             }
         }
+        // A clock stands for a time beside it.
+        const Ref<SceneObject> clock = FindBelow(*dialog->Object(), "Clock"),
+                               countdown = FindBelow(*dialog->Object(), "Countdown");
+        if (clock && countdown) EXPECT_EQ(clock->IsActive(), countdown->IsActive()) << name;
         Destroy(dialog->Object());
         RunFrames(1);
     }
