@@ -7,7 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/hit_test.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "map/nodes/level_button.h"
 #include "play/dialogs/popover.h"
@@ -286,6 +288,17 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNo
         RunFrames(1);
     }
     EXPECT_GT(closes, 5);
+}
+
+TEST_P(LayoutTest, AMapLessonOverALevelDialogLeavesTheDialogUnshaded) {
+    Play(
+        "pref LastQualityBenchmark 1\nprogress 5\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"
+        "await buttons OpenLevel\nwait 1");
+    const Ref<Image> shade = Scenes::Find("Tutorials/Dialog")->Get<Image>();
+    Play("click OpenLevel\nawait dialogs LevelPopoverMap\nawait buttons Play\nwait 1");
+    const Rect dialog = OnScreen(*Find("LevelPopoverMap/Panel"));
+    EXPECT_TRUE(Overlap(OnScreen(*shade->GetWidget()), dialog));
+    EXPECT_LT(shade->color.a * CanvasGroup::AlphaOf(*shade->Object()), 0.01f) << "the dialog is not greyed over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);

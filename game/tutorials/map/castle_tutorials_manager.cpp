@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "map/chests/treasure_chest.h"
@@ -77,6 +78,7 @@ GLINT_COMPONENT(CastleTutorialsManager);
 
 void CastleTutorialsManager::OnCreate() {
     Instance = this;
+    _shade = tutorialPopover->Get<Image>()->color;
     ipadZoomOffset *= Narrowness();
     Messenger::AddListener(events::LevelSelected, this, &CastleTutorialsManager::OnLevelSelected);
 }
@@ -142,7 +144,7 @@ void CastleTutorialsManager::OnLevelSelected(LevelIndex node) {
 void CastleTutorialsManager::BranchLevelStep() {
     info->SetEnabled(false);
     ShowOnly({playButton});
-    tutorialPopover->Show();
+    ShowOverDialog();
 }
 
 void CastleTutorialsManager::CreatureStep() {
@@ -155,7 +157,7 @@ void CastleTutorialsManager::CreatureStep() {
     const Ref<Widget> hint = info->GetWidget();
     hint->SetAnchoredPosition(hint->AnchoredPosition() + CREATURE_HINT_OFFSET);
     ShowOnly({selectFlurriksIcon});
-    tutorialPopover->Show();
+    ShowOverDialog();
 }
 
 void CastleTutorialsManager::FlurriksSelected() {
@@ -216,8 +218,14 @@ void CastleTutorialsManager::ShowWithSpotlight(const Vec3& place) {
     const Vec3 now = MapCamera()->LocalPosition();
     MapCamera()->SetLocalPosition(_zoomTarget);
     tutorialPopover->UseMask(place - ipadZoomOffset);
+    tutorialPopover->Get<Image>()->color = _shade;
     tutorialPopover->Show();
     MapCamera()->SetLocalPosition(now);
+}
+
+void CastleTutorialsManager::ShowOverDialog() {
+    tutorialPopover->Get<Image>()->color = _shade.WithAlpha(0);
+    tutorialPopover->Show();
 }
 
 void CastleTutorialsManager::BlockCameraScroll() {

@@ -72,11 +72,14 @@ private:
     Ref<LevelPopoverMap> LevelDialog() const;
     void ShowOnly(std::initializer_list<Ref<SceneObject>> controls);
     void ShowWithSpotlight(const Vec3& place);
+    /// Over a dialog, which the overlay has already set apart from the map, the lesson adds no shade of its own.
+    void ShowOverDialog();
     void BlockCameraScroll();
     void ZoomIn(const Vec3& position);
     void MoveCamera(const Vec3& target);
 
     Vec3 previousCameraPosition, _zoomTarget;
+    Color _shade;
     RoutineHandle _zoom;
     bool _active = false;
 };
