@@ -172,7 +172,8 @@ TEST_F(SaveTest, DamagedSavesCopiesAndPreferencesAreSetAsideAndTheBestRecordIsTa
         ASSERT_EQ(notices.size(), row.outcome == NEW_TOLD);
         if (row.outcome == NEW_TOLD) {
             EXPECT_EQ(notices[0].key, "save_unreadable");
-            EXPECT_THAT(notices[0].values.at(0), ::testing::HasSubstr(save + ".damaged"));
+            EXPECT_THAT(notices[0].where,
+                        ::testing::StartsWith(settings.dataFolder + "/\nUserData_Anonymous.dat.damaged"));
         }
         SaveCoins(66);
         EXPECT_EQ(CoinsAfterRestart(), 66);
@@ -195,7 +196,8 @@ TEST_F(SaveTest, AFailingWriteIsToldOnceWithItsReasonAndTheNextGoodSaveCatchesUp
         const std::vector<SaveNotice> notices = Notices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].key, "save_failed");
-        EXPECT_EQ(notices[0].values, (std::vector<std::string>{"No space left on device", settings.dataFolder}));
+        EXPECT_EQ(notices[0].values, std::vector<std::string>{"No space left on device"});
+        EXPECT_EQ(notices[0].where, settings.dataFolder + "/");
         EXPECT_TRUE(SaveManager::User().IsDirty());
         EXPECT_EQ(SaveManager::LoadLocalUser("Anonymous")->Coins(), 777);
 
@@ -230,7 +232,8 @@ TEST_F(SaveTest, FailingPreferencesAreToldOnceAndTriedAgainAtTheNextChange) {
         RunFrames();
         const std::vector<SaveNotice> notices = Notices();
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].values, (std::vector<std::string>{"Permission denied", settings.dataFolder}));
+        EXPECT_EQ(notices[0].values, std::vector<std::string>{"Permission denied"});
+        EXPECT_EQ(notices[0].where, settings.dataFolder + "/");
         Preferences::SetInt("boots", 8);
         RunFrames();
         EXPECT_TRUE(Notices().empty());

@@ -15,7 +15,10 @@ class SaveNoticesTest : public GameTest {
 protected:
     ~SaveNoticesTest() override { Files::SetFaultHook({}); }
 
-    std::string Shown() { return Scenes::FindFirst<AlertsLoadingPopover>()->infoText->text; }
+    std::string Shown() {
+        const Ref<AlertsLoadingPopover> alerts = Scenes::FindFirst<AlertsLoadingPopover>();
+        return alerts->noticeTitle->text + "|" + alerts->noticeText->text + "|" + alerts->noticeWhere->text;
+    }
 
     const std::string save = settings.dataFolder + "/UserData_Anonymous.dat";
 };
@@ -25,8 +28,9 @@ TEST_F(SaveNoticesTest, ASaveThatCannotBeReadIsToldOnTheMapInThePlayersLanguage)
     Play("progress 3");
     for (const std::string& path : {save, save + ".bak"}) ASSERT_TRUE(Files::Replace(path, "not a save"));
     Play("restart\nawait dialogs AlertsLoadingPopover\nexpect scene Castle_Zone_Water");
-    EXPECT_THAT(Shown(), HasSubstr("Dein Spielstand konnte nicht gelesen werden"));
-    EXPECT_THAT(Shown(), HasSubstr(save + ".damaged\n" + save + ".bak.damaged"));
+    EXPECT_THAT(Shown(), HasSubstr("Spielstand beschädigt|Dein Spielstand konnte nicht gelesen werden"));
+    EXPECT_THAT(Shown(), HasSubstr("|" + settings.dataFolder +
+                                   "/\nUserData_Anonymous.dat.damaged\nUserData_Anonymous.dat.bak.damaged"));
     EXPECT_EQ(Files::Read(save + ".damaged"), "not a save");
     Play("click Ok\nwait 1\nexpect no dialogs AlertsLoadingPopover\nrestart\nwait 3\nexpect no dialogs");
 }
@@ -36,8 +40,8 @@ TEST_F(SaveNoticesTest, AFailingSaveIsToldOnceAndNotAgainWhenSavesWorkOnceMore) 
     Files::SetFaultHook([](WriteStep, const std::string& path) { return path.ends_with(".dat.new") ? ENOSPC : 0; });
     SaveManager::Instance()->SaveUser();
     Play("await dialogs AlertsLoadingPopover");
-    EXPECT_THAT(Shown(), HasSubstr("Your progress cannot be saved: No space left on device."));
-    EXPECT_THAT(Shown(), HasSubstr(settings.dataFolder));
+    EXPECT_THAT(Shown(), HasSubstr("Not saved|Your progress cannot be saved: No space left on device."));
+    EXPECT_THAT(Shown(), ::testing::EndsWith("|" + settings.dataFolder + "/"));
     Play("click Ok\nwait 1");
     SaveManager::Instance()->SaveUser();
     Files::SetFaultHook({});

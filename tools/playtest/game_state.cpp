@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/levels/level.h"
+#include "core/player/save_manager.h"
 #include "engine/physics/pick_volume.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -85,8 +86,12 @@ nlohmann::ordered_json GameState() {
     for (const Ref<Popover>& dialog : Scenes::FindAll<Popover>()) {
         if (HasAnythingOnShow(*dialog->Object())) dialogs.push_back(dialog->Object()->Name());
     }
-    nlohmann::ordered_json state{
-        {"scene", Scenes::ActiveName()}, {"dialogs", dialogs}, {"buttons", buttons}, {"texts", texts}};
+    const VelmoraUser& user = SaveManager::User();
+    nlohmann::ordered_json state{{"scene", Scenes::ActiveName()},
+                                 {"dialogs", dialogs},
+                                 {"buttons", buttons},
+                                 {"texts", texts},
+                                 {"record", {{"coins", user.Coins()}, {"keys", user.Keys()}, {"stars", user.Stars()}}}};
     if (GameController::instance) state.update(LevelState(*GameController::instance));
     return state;
 }

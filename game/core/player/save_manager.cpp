@@ -108,7 +108,9 @@ void SaveManager::ReplaceUnreadableSave(const std::string& id) {
         "Neither the save {} nor its copy could be read; a new record is begun, and what was there is kept "
         "as {}",
         FileName(save), fmt::format("{}", fmt::join(kept, ", ")));
-    Tell({"save_unreadable", {fmt::format("{}", fmt::join(kept, "\n"))}});
+    std::vector<std::string> names{Application::DataFolder() + "/"};
+    for (const std::string& path : kept) names.push_back(FileName(path));
+    Tell({"save_unreadable_title", "save_unreadable", {}, fmt::format("{}", fmt::join(names, "\n"))});
 }
 
 void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
@@ -150,7 +152,7 @@ WriteOutcome SaveManager::SetAsideIfDamaged(const std::string& path, std::string
 
 void SaveManager::ReportWriteFailure(const std::string& path, const std::string& reason) {
     if (std::exchange(_writeFailureTold, true)) return;
-    Tell({"save_failed", {reason, std::filesystem::path(path).parent_path()}});
+    Tell({"save_failed_title", "save_failed", {reason}, std::filesystem::path(path).parent_path().string() + "/"});
 }
 
 void SaveManager::Tell(SaveNotice notice) {

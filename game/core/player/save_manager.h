@@ -13,10 +13,13 @@
 
 namespace glint {
 
-/// Something the player must be told about their saved progress: a translation key, and the texts for its {0}, {1}.
+/// Something the player must be told about their saved progress: the translation keys of its title and its text, the
+/// values for the text's {0}, {1} and so on, and the folder and files that it concerns, one a line.
 struct SaveNotice {
+    std::string title;
     std::string key;
     std::vector<std::string> values;
+    std::string where;
 };
 
 /// Each save is read back, and only then copied beside itself; a save that cannot be read is replaced by that copy.

@@ -31,6 +31,10 @@ void AlertsLoadingPopover::Describe(TypeBuilder<AlertsLoadingPopover>& type) {
         .Required("genericLoading", &Self::genericLoading)
         .Required("messagePanel", &Self::messagePanel)
         .Required("conflictPanel", &Self::conflictPanel)
+        .Required("noticePanel", &Self::noticePanel)
+        .Required("noticeTitle", &Self::noticeTitle)
+        .Required("noticeText", &Self::noticeText)
+        .Required("noticeWhere", &Self::noticeWhere)
         .Required("waitingImage", &Self::waitingImage)
         .Required("acceptButton", &Self::acceptButton)
         .Required("closeButton", &Self::closeButton)
@@ -63,13 +67,21 @@ void AlertsLoadingPopover::OnStart() {
 }
 
 void AlertsLoadingPopover::ShowSaveNotices() {
-    for (const SaveNotice& notice : SaveManager::Instance()->TakeNotices()) {
-        std::string text = Localization::Instance()->Get(notice.key);
-        for (std::size_t i = 0; i < notice.values.size(); ++i) {
-            text = Strings::Replace(text, fmt::format("{{{}}}", i), notice.values[i]);
-        }
-        ShowMessage(std::string(OK_MARK) + text, nullptr);
+    for (const SaveNotice& notice : SaveManager::Instance()->TakeNotices()) ShowNotice(notice);
+}
+
+void AlertsLoadingPopover::ShowNotice(const SaveNotice& notice) {
+    if (IsShowed && !IsWaiting) return messagesQueue.push_back({{}, nullptr, notice});
+    const Ref<Localization> texts = Localization::Instance();
+    std::string text = texts->Get(notice.key);
+    for (std::size_t i = 0; i < notice.values.size(); ++i) {
+        text = Strings::Replace(text, fmt::format("{{{}}}", i), notice.values[i]);
     }
+    noticeTitle->text = texts->Get(notice.title);
+    noticeText->text = text;
+    noticeWhere->text = notice.where;
+    ShowPanel(noticePanel);
+    canBeClosed = true;
 }
 
 void AlertsLoadingPopover::OnFrame() {
@@ -131,7 +143,7 @@ void AlertsLoadingPopover::ShowText(const std::string& message, Footer footer) {
 }
 
 void AlertsLoadingPopover::ShowPanel(Ref<SceneObject> panel) {
-    for (const auto& each : {genericLoading, messagePanel, conflictPanel}) each->SetActive(each == panel);
+    for (const auto& each : {genericLoading, messagePanel, conflictPanel, noticePanel}) each->SetActive(each == panel);
     if (!IsShowed) Show();
     IsShowed = true;
     IsWaiting = canBeClosed = false;
@@ -141,6 +153,7 @@ void AlertsLoadingPopover::ShowNextMessage() {
     if (messagesQueue.empty()) return;
     const MessageObject next = std::move(messagesQueue.front());
     messagesQueue.pop_front();
+    if (next.Notice) return ShowNotice(*next.Notice);
     ShowMessage(next.Message, next.Callback);
 }
 

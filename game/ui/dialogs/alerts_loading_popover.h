@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "core/player/save_manager.h"
 #include "ui/dialogs/ui_controller.h"
 
 namespace glint {
@@ -12,9 +13,10 @@ class Label;
 /// Starts active and invisible, so that it listens from the start of the scene.
 class AlertsLoadingPopover final : public Popover {
 public:
-    Ref<SceneObject> genericLoading, messagePanel, conflictPanel;
+    Ref<SceneObject> genericLoading, messagePanel, conflictPanel, noticePanel;
     Ref<SceneObject> waitingImage, acceptButton, closeButton, okButton;
     Ref<Label> infoText;
+    Ref<Label> noticeTitle, noticeText, noticeWhere;
     Ref<Label> localCoins, localProgress, cloudCoins, cloudProgress;
 
     bool IsShowed = false;
@@ -34,8 +36,10 @@ public:
     void ShowConfirmationMessage(const std::string& message, const Action& acceptCallback,
                                  const Action& cancelCallback);
     void ShowRestartApp();
-    /// Tells the player what has become of their saved progress.
+    /// Tells the player what has become of their saved progress, one notice after another.
     void ShowSaveNotices();
+    /// Waits its turn, as a message does.
+    void ShowNotice(const SaveNotice& notice);
     void ShowDataConflict(const VelmoraUser* localData, const VelmoraUser* cloudData,
                           const std::function<void(bool)>& callback);
 
@@ -52,6 +56,7 @@ private:
     struct MessageObject {
         std::string Message;
         Action Callback;
+        std::optional<SaveNotice> Notice;
     };
     /// What stands under a message.
     struct Footer {
