@@ -148,7 +148,8 @@ def kill_at_random(count, folder, seed):
                                 stderr=subprocess.DEVNULL)
         game.stdin.write(f"wait 3\nlevel 0 {chance.randrange(12)}\nmonkey 9999\n".encode())
         game.stdin.close()
-        time.sleep(chance.uniform(0.05, 1.5))
+        # Long enough, at times, for the first shot and the end of a level.
+        time.sleep(chance.uniform(0.05, 4))
         game.kill()
         game.wait()
         rewritten += read_record(folder / SAVE) != before
@@ -192,7 +193,9 @@ def kill(count, sound):
             rewritten += chain.result()[1]
         print(f"{count} kills at random moments, {rewritten} after a new save, {failures} failures")
         for start, script in sweeps:
-            steps = steps_of(Path(shutil.copytree(start, start.with_name(start.name + "-listing"))), script)
+            listing = Path(shutil.copytree(start, start.with_name(start.name + "-listing")))
+            steps = steps_of(listing, script)
+            shutil.rmtree(listing)
             faults = list(pool.map(lambda step: kill_at_step(start, script, step), range(1, len(steps) + 1)))
             for step, fault in enumerate(faults, 1):
                 if fault: print(f"killed at step {step} ({steps[step - 1]}): {fault}")
@@ -200,6 +203,7 @@ def kill(count, sound):
             print(f"{len(steps)} kills, one at each write step of `{'; '.join(script.splitlines())}` ({copying} of them while the "
                   f"copy was written), {sum(map(bool, faults))} failures")
             failures += sum(map(bool, faults))
+    shutil.rmtree(first)
     return failures
 
 
