@@ -301,6 +301,46 @@ TEST_P(LayoutTest, AMapLessonOverALevelDialogLeavesTheDialogUnshaded) {
     EXPECT_LT(shade->color.a * CanvasGroup::AlphaOf(*shade->Object()), 0.01f) << "the dialog is not greyed over";
 }
 
+TEST_P(LayoutTest, TheWheelsTimerAndSpinButtonLeaveEverySectionsNumberInSight) {
+    Play(
+        "pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"
+        "wait 2\nclick Wheel\nwait 3\nclick Spin\nwait 12\nclick Gold\nawait buttons Collect\nwait 2\nclick Collect\n"
+        "wait 3\nclick Close\nawait no dialogs\nclick Wheel\nawait buttons BuySpin\nwait 2");
+    const Ref<SceneObject> dialog = Scenes::Find("BrendlePopover");
+    ASSERT_TRUE(dialog);
+    std::vector<Rect> below;
+    for (const char* name : {"Timer", "BuySpin"})
+        below.push_back(OnScreen(*FindBelow(*dialog, name)->Get<glint::Widget>()));
+    int numbers = 0;
+    for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
+        if (label->Object()->Name() != "Count" || !label->Object()->Parent()->Name().starts_with("S")) continue;
+        ++numbers;
+        for (const Rect& rect : below) {
+            EXPECT_FALSE(Overlap(OnScreen(*label->GetWidget()), rect))
+                << label->text << " " << Describe(OnScreen(*label->GetWidget())) << " under " << Describe(rect);
+        }
+    }
+    EXPECT_EQ(numbers, 8);
+}
+
+TEST_P(LayoutTest, TheCreaturesHintInTheLevelDialogLiesOverNoTextOfTheDialog) {
+    Play(
+        "pref LastQualityBenchmark 1\nprogress 6\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"
+        "wait 2\nclick Level 7\nawait buttons TakeFlurriks\nwait 1");
+    const Ref<Label> hint = Scenes::Find("Tutorials/Dialog/Hint")->Get<Label>();
+    ASSERT_TRUE(hint->IsLive());
+    const Rect words = OnScreen(*hint->GetWidget());
+    int texts = 0;
+    for (const Ref<Label>& label : VisibleLabels()) {
+        if (!label->Object()->Path().starts_with(Scenes::Find("LevelPopoverMap")->Path())) continue;
+        ++texts;
+        EXPECT_FALSE(Overlap(words, OnScreen(*label->GetWidget())))
+            << label->text << " " << Describe(OnScreen(*label->GetWidget())) << " under the hint " << Describe(words);
+    }
+    EXPECT_GE(texts, 2);
+    EXPECT_TRUE(Overlap(words, {{0, 0}, Camera::Main()->PixelSize()}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);
 
 }  // namespace

@@ -38,7 +38,8 @@ constexpr LevelIndex FIRST_BRANCH_NODE{1, FIRST_BRANCH}, FIRST_BRANCH_LEVEL{0, F
 constexpr float START_DELAY = 0.5f;
 /// Time for the branch to unveil itself, and for the level dialog to settle.
 constexpr float UNVEILING_SECONDS = 2, LEVEL_DIALOG_SECONDS = 1.2f;
-constexpr Vec2 CREATURE_HINT_OFFSET{0, -242};
+/// As wide as the level dialog's row of stars, and as high as two lines.
+constexpr Vec2 CREATURE_HINT_SIZE{600, 110};
 constexpr Vec3 CHEST_SPOTLIGHT_OFFSET{-2, -7, 0}, NARROW_CHEST_SPOTLIGHT_OFFSET{-3, 0, 0};
 
 /// 0 at 16:9 and 1 at 4:3.
@@ -154,8 +155,13 @@ void CastleTutorialsManager::CreatureStep() {
         return EndTutorial();
     }
     info->text = Localization::Instance()->Get("branches_tuto_step2");
+    // A level not played yet has only empty stars to show: the hint takes their place, clear of the goal below them.
+    _hiddenStars = LevelDialog()->starEmpty1->Object()->Parent();
     const Ref<Widget> hint = info->GetWidget();
-    hint->SetAnchoredPosition(hint->AnchoredPosition() + CREATURE_HINT_OFFSET);
+    hint->SetSizeDelta(CREATURE_HINT_SIZE);
+    info->Object()->SetPosition(_hiddenStars->Position());
+    info->Object()->SetLocalPosition({Vec2(info->Object()->LocalPosition()), 0});
+    _hiddenStars->SetActive(false);
     ShowOnly({selectFlurriksIcon});
     ShowOverDialog();
 }
@@ -199,6 +205,8 @@ void CastleTutorialsManager::OnTreasureChestHidden() {
 
 void CastleTutorialsManager::EndTutorial() {
     _active = false;
+    if (_hiddenStars) _hiddenStars->SetActive(true);
+    _hiddenStars = nullptr;
     scrollRectCamera->SetEnabled(true);
     MapController::blockMapButtons() = false;
 }

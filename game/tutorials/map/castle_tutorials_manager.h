@@ -80,6 +80,8 @@ private:
 
     Vec3 previousCameraPosition, _zoomTarget;
     Color _shade;
+    /// The level dialog's row of stars, which the hint of the creatures stands in for.
+    Ref<SceneObject> _hiddenStars;
     RoutineHandle _zoom;
     bool _active = false;
 };
