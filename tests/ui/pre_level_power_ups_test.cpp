@@ -38,17 +38,23 @@ protected:
 
 TEST_F(PreLevelPowerUpsTest, EveryGoalHasAPictureOfItsOwnAndAScoreLevelNamesItsScore) {
     ReachTheMap();
-    LevelData& level = *Level::Instance()->GetLevel(LESSONS + 1, LevelIndex::MAIN_PATH);
-    level.extra.reset();
-    std::set<std::string> pictures;
-    for (int type = 0; type <= static_cast<int>(LevelType::SCORE); ++type) {
-        level.type = static_cast<LevelType>(type);
-        OpenDialog();
-        const Ref<LevelPopoverMap> dialog = UIController::Instance->levelPopover().As<LevelPopoverMap>();
-        EXPECT_TRUE(pictures.insert(dialog->goalImage->sprite->name).second) << dialog->goalImage->sprite->name;
-        if (level.type == LevelType::SCORE)
-            EXPECT_EQ(dialog->objetiveMessage->text, fmt::format("Reach {} points!", level.scores[0]));
-        Play("click Close\nwait 1");
+    // The road's pictures are winter's, a side branch's summer's.
+    for (const auto& [number, branch] : {std::pair{LESSONS + 1, LevelIndex::MAIN_PATH}, std::pair{1, 5}}) {
+        LevelData& level = *Level::Instance()->GetLevel(number, branch);
+        level.extra.reset();
+        std::set<std::string> pictures;
+        for (int type = 0; type <= static_cast<int>(LevelType::SCORE); ++type) {
+            level.type = static_cast<LevelType>(type);
+            OpenDialog(number, branch);
+            const Ref<LevelPopoverMap> dialog = UIController::Instance->levelPopover().As<LevelPopoverMap>();
+            const std::string& picture = dialog->goalImage->sprite->name;
+            EXPECT_TRUE(pictures.insert(picture).second) << picture;
+            EXPECT_EQ(picture.ends_with("_summer"), branch > LevelIndex::MAIN_PATH) << picture;
+            if (level.type == LevelType::SCORE) {
+                EXPECT_EQ(dialog->objetiveMessage->text, fmt::format("Reach {} points!", level.scores[0]));
+            }
+            Play("key escape\nwait 1");
+        }
     }
 }
 
