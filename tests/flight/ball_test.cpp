@@ -105,6 +105,25 @@ TEST_F(BallTest, ABoosterBallCombinesWithTheBoosterTileThatItHits) {
     }
 }
 
+// A booster that changes kind at a hit is replaced there by a ball of the new kind, which must not hit the same thing
+// again: one contact, one hit and one score.
+TEST_F(BallTest, ABoosterThatChangesKindAtAHitScoresThatHitOnce) {
+    for (const std::string target : {"sculpture_2", "blue"}) {
+        for (const std::string kind : {"fire", "growing", "score", "gummy"}) {
+            for (const int bounces : {BY_ENGINE, COMPUTED, 3}) {
+                SCOPED_TRACE(fmt::format("{} on {} with {} computed bounces", kind, target, bounces));
+                Lay(R"({"at": [0, 9], "put": ")" + target + R"("})");
+                const int before = CountBroadcasts("ObjectHit");
+                Throw("booster_" + kind, {0.05f, 10}, {0, -5}, bounces);
+                RunFor(0.3f);
+                EXPECT_FALSE(ball.As<BoosterBall>());
+                EXPECT_EQ(CountBroadcasts("ObjectHit") - before, 1);
+                for (const Ref<Ball>& left : Scenes::FindAll<Ball>()) DestroyNow(left->Object());
+            }
+        }
+    }
+}
+
 TEST_F(BallTest, EveryKindConvertsInFlightDoublesAndReturnsToTheCannon) {
     for (const BallType kind : {NORMAL, FIRE, GROWING, GROWING_FIRE, SCORE_MULTIPLIER, GROWING_SCORE, GUMMY}) {
         SCOPED_TRACE(EnumName(kind));

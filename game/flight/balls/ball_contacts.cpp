@@ -47,6 +47,7 @@ void Ball::OnContactExit(const Contact& contact) {
 
 void Ball::CollisionAction(const Contact& contact, Ref<CollisionableObject> element) {
     if (element) keepCheckingCollisionsWith[element] = Time::Now();
+    skipIfCollidedWith = contact.otherObject;
     BaseCollision(contact.otherObject, contact.normal, lastVelocity, contact.point, element);
 }
 

@@ -80,6 +80,9 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     step = source.step;
     previousCurvedObject = source.previousCurvedObject;
     _slide = source._slide;
+    // Its new collider touches what the old one has just hit, and the engine must not report that as a new hit.
+    skipIfCollidedWith = source.skipIfCollidedWith;
+    skipCollision = true;
 
     futureType = source.futureType;
     fixedBallType = source.fixedBallType;
