@@ -84,6 +84,15 @@ TEST_P(GadgetsTest, BellowsBlowAwayFromThemselvesAndOnlyDuringAGust) {
     EXPECT_EQ(Send({-3, 10}, {0, -8}, 0.3f)->lastVelocity.x, 0);
 }
 
+// However many steps a ball takes in the band, a gust pushes it once.
+TEST_P(GadgetsTest, BellowsPushABallOnceAPass) {
+    Lay(R"({"put": "bellows", "at": [-5, 9], "mirror": "x"})");
+    RunFor(0.7f);
+    const Ref<Ball> ball = Send({-3, 10}, {0, -4}, 0.5f);
+    EXPECT_NEAR(ball->lastVelocity.x, 1, 1e-3f);
+    EXPECT_NEAR(ball->lastVelocity.y, -4, 1e-3f);
+}
+
 TEST_P(GadgetsTest, SteamEndsABallOnlyWhileItBlows) {
     Lay(R"({"put": "geyser", "at": [0, 8], "with": {"offTime": 1, "onTime": 1}})");
     EXPECT_TRUE(Send({-1, 9}, {6, 0}, 0.4f));

@@ -34,7 +34,7 @@ protected:
         }
         EXPECT_LT(miss, 1e-4f);
         const bool toTheEnd = point == promised.size();
-        EXPECT_TRUE(toTheEnd || glm::length(ball->initialVelocity) < 2.4f) << "only a slow bounce may end it early";
+        EXPECT_TRUE(toTheEnd) << "it left its computed path at point " << point << " of " << promised.size();
         if (ball) DestroyNow(ball->Object());
         return toTheEnd;
     }
@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Boards, AimSweepTest,
                              return fmt::format("{}_{:.0f}ms_{}", std::get<0>(sweep.param) == PEGS ? "pegs" : "curves",
                                                 std::get<1>(sweep.param) * 1000, std::get<2>(sweep.param));
                          });
+
+TEST_F(AimLineTest, ALineEndsAtABounceThatLeavesTheBallTooSlowToBeComputed) {
+    Lay(R"({"bricks": "stone", "line": [[-3, 9], [3, 9]]})");
+    const Vec2 from{0, 10.5f}, velocity{0.5f, -5};
+    const TrajectoryData data = Predict(from, velocity, 3);
+    EXPECT_NEAR(data.lineData.indicatorPosition.y, 9.34f, 0.05f) << "on the bricks, where the ball leaves its path";
+    EXPECT_GT(data.trajectory.back().y, 9.3f);
+    EXPECT_TRUE(Follows(from, velocity, 3));
+}
 
 TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
     Lay(R"({"put": "stone launcher bumper stone launcher", "at": [0, 9.5], "grid": [10, 4], "spacing": 1.05, "stagger": true},

@@ -45,6 +45,12 @@ void BellowWindObject::OnStart() {
 std::optional<Vec2> BellowWindObject::BounceVelocityModifier(Ref<Ball> ball, Vec2, Vec2 incomingVelocity,
                                                              Vec2 contactPoint, Ref<CollisionableObject>,
                                                              bool& recalculatePrediction) {
+    // It blows on a ball once a visit, as it meets the band, however many steps the ball then takes in it.
+    if (ball && std::ranges::count(_travellingBalls, ball) > 0) {
+        recalculatePrediction = false;
+        return incomingVelocity;
+    }
+    if (ball) _travellingBalls.push_back(ball);
     recalculatePrediction = true;
     // A ball in engine flight reports no contact point for a trigger.
     const Vec2 place = ball && contactPoint == Vec2(0) ? ball->Object()->Position2D() : contactPoint;

@@ -153,7 +153,7 @@ void Ball::OnGameLost(int, float) {
 }
 
 void Ball::OnFixedDeltaTimeUpdated(float previousDeltaTime, float newDeltaTime) {
-    if (onScene) step = CeilToInt(step * previousDeltaTime / newDeltaTime);
+    if (onScene) step = step * previousDeltaTime / newDeltaTime;
 }
 
 void Ball::OnPausePhysics(bool pause) {

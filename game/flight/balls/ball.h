@@ -70,7 +70,8 @@ public:
     bool simulated = false;
     int simulatedBounces = 3;
     Vec2 originSegmentPoint, initialVelocity;
-    int step = 0;
+    /// Fractional when the physics step has changed on the way, so that the ball stays where it was on its arc.
+    float step = 0;
 
     /// Its own forecast, until the next contact spoils it.
     std::vector<Vec3> prediction;
@@ -196,7 +197,9 @@ private:
     void Strike(const Obstacle& obstacle, const FreeStep& free);
     void CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision);
     /// The course after a hit, and whether the rest of the step is still to be flown.
-    std::pair<StepResult, bool> Rebound(const Obstacle& obstacle, const FreeStep& free, bool curvedCollision);
+    std::pair<StepResult, bool> Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
+                                        bool curvedCollision);
+    void PassUnsteered(const FreeStep& free);
     /// None when the ball does not survive the rest of the step.
     std::optional<StepResult> CalculateFinalPositionRecursively(const StepRemainder& rest);
     /// Hands the hit to `BaseCollision`. False when that was the end of this ball.
@@ -231,7 +234,7 @@ private:
     Ref<Body> splineGemsCollider;
     Ref<glint::Collider> previousTrigger;
     bool sameTrigger = false;
-    int triggerEnterStep = 0;
+    float triggerEnterStep = 0;
     bool cancelSimulationIfStopped = false;
     int stepsStopped = 0;
     /// The engine must not report again the last computed hit.

@@ -128,22 +128,35 @@ void Ball::LeaveTrigger() {
 }
 
 void Ball::Strike(const Obstacle& obstacle, const FreeStep& free) {
+    const bool curvedCollision = obstacle.ContinuesChain(previousCurvedObject);
+    const Vec2 incoming = free.incomingVelocity;
     skipIfCollidedWith = obstacle.object;
     lastCurvedCollisionSteps = 0;
-    const bool curvedCollision = obstacle.ContinuesChain(previousCurvedObject);
-    CountBounce(obstacle, free.incomingVelocity, curvedCollision);
-    if (!Survives(obstacle, free.incomingVelocity)) return;
+    CountBounce(obstacle, incoming, curvedCollision);
+    if (!Survives(obstacle, incoming)) return;
     if (fixedBallType) radius = GetFutureBallPrefab(futureType, *this).Prototype()->Get<Ball>()->radius;
 
-    auto [result, goesOn] = Rebound(obstacle, free, curvedCollision);
+    const bool passes = ElementKinds::IsPassThrough(obstacle.element) && !(curvedCollision && _slide.IsActive());
+    if (passes && !fixedPosition && !(fixedVelocity && lastVelocity != incoming)) return PassUnsteered(free);
+
+    auto [result, goesOn] = Rebound(obstacle, free, incoming, curvedCollision);
     if (goesOn) {
         const std::optional<StepResult> end = CalculateFinalPositionRecursively(
             {RestartPoint(obstacle.hit, radius), result.velocity, obstacle.hit.fraction, result.slide});
         if (!end) return;
         result = *end;
     }
-    PushBack(obstacle, result.velocity - free.incomingVelocity, true);
+    PushBack(obstacle, result.velocity - incoming, true);
     BeginSegment(result);
+    if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
+}
+
+// Nothing steered it, so it keeps to its arc, and gravity goes on working.
+void Ball::PassUnsteered(const FreeStep& free) {
+    fixedVelocity = false;
+    ++step;
+    if (_slide.IsActive()) _slide.Advance(glm::distance(free.currentPoint, free.nextPoint));
+    PlaceAt(free.nextPoint, free.incomingVelocity);
     if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
 }
 
@@ -183,16 +196,19 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
     return false;
 }
 
-std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeStep& free, bool curvedCollision) {
+std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
+                                          bool curvedCollision) {
     const std::optional<Vec2> forced = TakeForcedVelocity();
-    StepResult result{free.nextPoint, forced.value_or(free.incomingVelocity), _slide};
+    StepResult result{free.nextPoint, forced.value_or(incoming), _slide};
     bool goesOn = false;
     if (curvedCollision && _slide.IsActive()) {
         result = obstacle.SlideOn(AsProjectile(), free.currentPoint, result.velocity, _slide);
         goesOn = result.outsideSpline;
     } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
-        result = obstacle.Bounce(AsProjectile(), free.incomingVelocity, forced);
+        result = obstacle.Bounce(AsProjectile(), incoming, forced);
         goesOn = true;
+    } else {
+        result = obstacle.SteerThrough(AsProjectile(), result.velocity, _slide);
     }
     if (result.stop) simulatedBounces = 0;
 
@@ -208,11 +224,12 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     if (!hit) return free;
 
     const Obstacle obstacle(hit);
+    const Vec2 incoming = free.velocity;
     if (hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
     alreadyCollided = false;
-    if (!Survives(obstacle, free.velocity)) return std::nullopt;
-    StepResult bounce = obstacle.Bounce(projectile, free.velocity, TakeForcedVelocity());
-    PushBack(obstacle, bounce.velocity - free.velocity, false);
+    if (!Survives(obstacle, incoming)) return std::nullopt;
+    StepResult bounce = obstacle.Bounce(projectile, incoming, TakeForcedVelocity());
+    PushBack(obstacle, bounce.velocity - incoming, false);
     if (const std::optional<Vec2> position = TakeForcedPosition()) {
         bounce.position = *position;
         return bounce;

@@ -43,6 +43,10 @@ StepResult Obstacle::Bounce(const Projectile& ball, Vec2 incomingVelocity, std::
     return PhysicsSimulation::SimulateBounce(ball, hit, incomingVelocity, Curve(), piece, fixedVelocity);
 }
 
+StepResult Obstacle::SteerThrough(const Projectile& ball, Vec2 forcedVelocity, const Slide& slide) const {
+    return PhysicsSimulation::Coast(ball, {hit.centroid, forcedVelocity, hit.fraction, slide});
+}
+
 StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide) const {
     StepResult result = PhysicsSimulation::SimulateCurvedBounce(ball, position, velocity, slide, Curve());
     result.velocity = Normalized(result.position - position) * glm::length(result.velocity);

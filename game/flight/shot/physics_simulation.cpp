@@ -188,9 +188,9 @@ StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepR
     if (!hit) return free;
 
     const Obstacle obstacle(hit);
-    StepResult bounce =
-        obstacle.Bounce(ball, free.velocity, obstacle.ForcedVelocity(free.velocity, previousCurvedObject));
-    if (const std::optional<Vec2> position = obstacle.ForcedPosition(free.velocity)) {
+    const Vec2 incoming = free.velocity;
+    StepResult bounce = obstacle.Bounce(ball, incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
+    if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         bounce.position = *position;
         return bounce;
     }

@@ -26,11 +26,10 @@ bool Contains(const std::vector<Element>& list, Element element) {
     return std::ranges::find(list, element) != list.end();
 }
 
-/// The velocity that a contact forces. A launcher acts once a visit, however many casts meet it.
+/// The velocity that a contact forces. A launcher or bellows acts once a visit, however many casts meet it.
 std::optional<Vec2> Steer(const Obstacle& obstacle, Vec2 incoming, ContactMemory& memory) {
     const Element element = obstacle.element;
-    const bool spent =
-        element == memory.trigger && ElementKinds::IsPassThrough(element) && !ElementKinds::IsWind(element);
+    const bool spent = element == memory.trigger && ElementKinds::IsPassThrough(element);
     const std::optional<Vec2> forced =
         spent ? incoming : obstacle.ForcedVelocity(incoming, memory.previousCurvedObject);
     memory.previousCurvedObject = obstacle.CurvePiece();
@@ -125,11 +124,26 @@ private:
         _lastContactIndex = PointIndex();
 
         _ended = IsOutOfContacts() || _query.maxPoints == 0 || obstacle.HasTag("Hole") || EndsPrediction(obstacle);
+        std::optional<StepResult> response;
+        bool endsAfter = false;
+        if (!_ended) {
+            response = Respond(obstacle, current, next, chained, endsAfter);
+            // Too slow a bounce hands the ball to the physics engine, and no line can tell where that takes it.
+            if (response && response->stop) _ended = true;
+        }
         DrawContact(obstacle.hit, current, chained);
-        if (!_ended) BeginArc(Respond(obstacle, current, next, chained));
+        if (_ended) return;
+        if (response) {
+            BeginArc(*response);
+        } else {
+            GoOnThrough(current, next);
+        }
+        _ended = _ended || endsAfter;
     }
 
-    StepResult Respond(const Obstacle& obstacle, Vec2 current, Vec2 next, bool chained) {
+    /// None when the ball keeps to its arc.
+    std::optional<StepResult> Respond(const Obstacle& obstacle, Vec2 current, Vec2 next, bool chained,
+                                      bool& endsAfter) {
         const Projectile& ball = _query.ball;
         const Vec2 incoming = AccummulatedVelocity(_arcVelocity, _arcStep, _query.timeStep, ball.gravityScale);
         const std::optional<Vec2> forced = Steer(obstacle, incoming, _memory);
@@ -139,10 +153,13 @@ private:
         if (chained && _slide.IsActive()) {
             result = obstacle.SlideOn(ball, current, result.velocity, _slide);
             goesOn = result.outsideSpline;
-            if (result.stop) ++_contacts;
         } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
             result = obstacle.Bounce(ball, incoming, forced);
             goesOn = true;
+        } else if (result.velocity == incoming) {
+            return std::nullopt;
+        } else {
+            result = obstacle.SteerThrough(ball, result.velocity, _slide);
         }
 
         if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
@@ -150,9 +167,16 @@ private:
         } else if (goesOn) {
             const StepRemainder rest{RestartPoint(obstacle.hit, ball.radius), result.velocity, obstacle.hit.fraction,
                                      result.slide};
-            _ended = CalculateFinalPositionRecursively(ball, rest, _memory, result);
+            const bool stop = result.stop;
+            endsAfter = CalculateFinalPositionRecursively(ball, rest, _memory, result);
+            result.stop = stop;
         }
         return result;
+    }
+
+    void GoOnThrough(Vec2 current, Vec2 next) {
+        if (_slide.IsActive()) _slide.Advance(glm::distance(current, next));
+        ++_arcStep;
     }
 
     void BeginArc(const StepResult& from) {
@@ -244,12 +268,12 @@ TrajectoryData GetTrajectory(TrajectoryQuery query) {
 bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest, ContactMemory& memory,
                                        StepResult& result) {
     result = Coast(ball, rest);
-    const Vec2 incoming = result.velocity;
-    const CastHit hit = CastRemainder(ball, rest, incoming, result.position);
+    const CastHit hit = CastRemainder(ball, rest, result.velocity, result.position);
     if (!hit) return false;
     const Obstacle obstacle(hit);
     if (EndsPrediction(obstacle)) return true;
 
+    const Vec2 incoming = result.velocity;
     result = obstacle.Bounce(ball, incoming, Steer(obstacle, incoming, memory));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         result.position = *position;
