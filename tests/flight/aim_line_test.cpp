@@ -38,6 +38,55 @@ protected:
         if (ball) DestroyNow(ball->Object());
         return toTheEnd;
     }
+
+    /// Fires a ball as `Follows` does, and slows time to a twentieth after `normalSteps`, as the close-up of a deciding
+    /// shot does. Gives the farthest that the ball strayed from the line drawn at full speed, up to the line's last
+    /// step.
+    float MissInSlowMotion(Vec2 from, Vec2 velocity, int bounces, int normalSteps) {
+        const float normalStep = Time::PhysicsStep();
+        const TrajectoryData data = Predict(from, velocity, bounces);
+        std::vector<Vec2> line;
+        for (const std::vector<Vec3>& segment : data.lineData.linePoints) {
+            for (const Vec3& point : segment) line.emplace_back(point);
+        }
+        Throw("normal", from, velocity, bounces)->Object()->SetParent(cannon->pool->spawnPoint);
+        for (int step = 0; step < normalSteps; ++step) RunStep();
+        SetPhysicsStep(normalStep / SLOWER);
+        float miss = 0;
+        std::size_t along = normalSteps;
+        const int slowSteps = (static_cast<int>(data.trajectory.size()) - normalSteps - 2) * SLOWER;
+        for (int step = 0; step < slowSteps && ball && ball->simulated; ++step, RunStep()) {
+            miss = std::max(miss, DistanceAlong(line, ball->Object()->Position2D(), along));
+        }
+        SetPhysicsStep(normalStep);
+        if (ball) DestroyNow(ball->Object());
+        return miss;
+    }
+
+    /// From the line, looking a few points about where the ball was last found on it.
+    static float DistanceAlong(const std::vector<Vec2>& line, Vec2 point, std::size_t& along) {
+        float nearest = INFINITY;
+        const std::size_t from = along - std::min<std::size_t>(along, 2);
+        for (std::size_t i = from; i + 1 < line.size() && i < along + 4; ++i) {
+            const Vec2 a = line[i], ab = line[i + 1] - a;
+            const float share =
+                glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(point - a, ab) / glm::dot(ab, ab), 0.f, 1.f) : 0;
+            const float distance = glm::distance(point, a + ab * share);
+            if (distance >= nearest) continue;
+            nearest = distance;
+            along = i;
+        }
+        return std::isfinite(nearest) ? nearest : 0;
+    }
+
+    /// As the level controller changes it.
+    static void SetPhysicsStep(float step) {
+        const float previous = Time::PhysicsStep();
+        Time::SetPhysicsStep(step);
+        Messenger::Broadcast(events::FixedDeltaTimeUpdated, previous, step);
+    }
+
+    static constexpr int SLOWER = 20;
 };
 
 class AimSweepTest : public AimLineTest, public ::testing::WithParamInterface<std::tuple<const char*, float, int>> {};
@@ -62,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(Boards, AimSweepTest,
                              return fmt::format("{}_{:.0f}ms_{}", std::get<0>(sweep.param) == PEGS ? "pegs" : "curves",
                                                 std::get<1>(sweep.param) * 1000, std::get<2>(sweep.param));
                          });
+
+// The close-up of a deciding shot runs at a twentieth of the speed, with a physics step to match; the ball must keep
+// to the line that was drawn at full speed, over all three bounces of super aim.
+TEST_F(AimLineTest, TheBallKeepsToItsLineInSlowMotion) {
+    const char* const gadgets =
+        R"({"put": "stone launcher bumper stone", "at": [0, 9.5], "grid": [9, 4], "spacing": 1.15, "stagger": true})";
+    Time::SetPhysicsStep(0.023f);
+    for (const char* const board : {PEGS, gadgets}) {
+        Lay(board);
+        int shots = 0, kept = 0;
+        float worst = 0;
+        for (float angle = -5; angle <= 185; angle += 1, ++shots) {
+            cannon->SetRotation(angle);
+            const float miss = MissInSlowMotion(cannon->spawner->Position2D(), cannon->GetDrawLongData(), 3, 12);
+            kept += miss < 0.02f;
+            worst = std::max(worst, miss);
+        }
+        EXPECT_GT(kept, shots * 95 / 100) << "the worst missed by " << worst;
+    }
+}
 
 TEST_F(AimLineTest, ALineEndsAtABounceThatLeavesTheBallTooSlowToBeComputed) {
     Lay(R"({"bricks": "stone", "line": [[-3, 9], [3, 9]]})");

@@ -38,6 +38,8 @@ TEST_F(BallTest, ThousandsOfShotsAllEndOnceAndOnTheBoard) {
         for (const float start = Time::Now(); std::ssize(deaths) < (volley + 1) * BALLS; RunStep()) {
             ASSERT_LT(Time::Now() - start, 60) << "stuck in volley " << volley;
             for (const Ref<Ball>& flying : Scenes::FindAll<Ball>()) {
+                // One sent home rises over the board on its way to the cannon, as one near the ceiling may be.
+                if (!flying->simulated && !flying->Collider()->IsEnabled()) continue;
                 const Vec2 at = flying->Object()->Position2D();
                 ASSERT_TRUE((Rect{{-6, 2.6f}, {6, 15.5f}}.Contains(at)))
                     << at.x << ", " << at.y << " in volley " << volley;

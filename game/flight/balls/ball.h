@@ -191,7 +191,7 @@ private:
     Vec2 FlightPosition() const;
     void PlaceAt(Vec2 position, Vec2 velocity);
     void BeginSegment(const StepResult& from);
-    CastHit CastStep(Vec2 from, Vec2 to) const;
+    CastHit CastStep(Vec2 from) const;
     void LeaveTrigger();
     void CrossTrigger(Ref<glint::Collider> trigger);
     void Strike(const Obstacle& obstacle, const FreeStep& free);

@@ -87,7 +87,7 @@ void Ball::Move() {
     const FreeStep free{FlightPosition(),
                         CalculatePosition(originSegmentPoint, initialVelocity, step + 1, -1, gravityScale),
                         AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
-    const CastHit hit = CastStep(free.currentPoint, free.nextPoint);
+    const CastHit hit = CastStep(free.currentPoint);
     if (hit && hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
 
     if (hit && (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
@@ -107,9 +107,9 @@ void Ball::Move() {
     StopIfStalled();
 }
 
-CastHit Ball::CastStep(Vec2 from, Vec2 to) const {
+CastHit Ball::CastStep(Vec2 from) const {
     const auto cast = [&](LayerMask mask) {
-        return Physics::CircleCast(from, radius, to - from, glm::distance(from, to), mask);
+        return CastAlongArc(originSegmentPoint, initialVelocity, step, step + 1, from, AsProjectile(), mask);
     };
     const CastHit hit = cast(CastMasks::Flight());
     const bool shovedAside = hit && splineGemsCollider && hit.collider->Object()->Tag() == "PhysicsObject";
@@ -129,7 +129,8 @@ void Ball::LeaveTrigger() {
 
 void Ball::Strike(const Obstacle& obstacle, const FreeStep& free) {
     const bool curvedCollision = obstacle.ContinuesChain(previousCurvedObject);
-    const Vec2 incoming = free.incomingVelocity;
+    // As it is at the moment of the hit, which a shorter physics step would have found too.
+    const Vec2 incoming = AccummulatedVelocity(initialVelocity, step + obstacle.hit.fraction, -1, gravityScale);
     skipIfCollidedWith = obstacle.object;
     lastCurvedCollisionSteps = 0;
     CountBounce(obstacle, incoming, curvedCollision);
@@ -224,7 +225,7 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     if (!hit) return free;
 
     const Obstacle obstacle(hit);
-    const Vec2 incoming = free.velocity;
+    const Vec2 incoming = VelocityAt(projectile, rest, hit);
     if (hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
     alreadyCollided = false;
     if (!Survives(obstacle, incoming)) return std::nullopt;

@@ -112,6 +112,32 @@ Vec2 AccummulatedVelocity(Vec2 initialVelocity, float step, float timeStep, floa
     return initialVelocity + OnDefaultGrid(step, [&](float n) { return gain * n; });
 }
 
+CastHit CastAlongArc(Vec2 initialPosition, Vec2 initialVelocity, float fromStep, float toStep, Vec2 from,
+                     const Projectile& ball, LayerMask layerMask, float timeStep) {
+    const float physicsStep = Time::PhysicsStep();
+    const float perStep = physicsStep == DEFAULT_FIXED_DELTA_TIME ? 1 : physicsStep / DEFAULT_FIXED_DELTA_TIME;
+    const float start = fromStep * perStep, end = toStep * perStep;
+    const auto at = [&](float gridTime) {
+        return CalculatePosition(initialPosition, initialVelocity, gridTime / perStep, timeStep, ball.gravityScale);
+    };
+    Vec2 a = from;
+    float startOfPiece = start;
+    for (float corner = std::floor(start) + 1;; corner += 1) {
+        const bool last = corner >= end;
+        const float endOfPiece = last ? end : corner;
+        const Vec2 b = last ? at(end) : at(corner);
+        CastHit hit = Physics::CircleCast(a, ball.radius, b - a, glm::distance(a, b), layerMask);
+        if (hit) {
+            const float time = startOfPiece + hit.fraction * (endOfPiece - startOfPiece);
+            hit.fraction = end > start ? (time - start) / (end - start) : hit.fraction;
+            return hit;
+        }
+        if (last) return hit;
+        a = b;
+        startOfPiece = endOfPiece;
+    }
+}
+
 // The engine mixes two materials in the same way, given that the ball's has the default values.
 Vec2 CalculateBounceVelocity(Vec2 collisionNormal, Vec2 incomingVelocity,
                              const Asset<PhysicsMaterial>& physicsMaterial) {
@@ -171,6 +197,10 @@ StepResult Coast(const Projectile& ball, const StepRemainder& rest, float timeSt
             AccummulatedVelocity(rest.velocity, steps, timeStep, ball.gravityScale), rest.slide};
 }
 
+Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit& hit, float timeStep) {
+    return AccummulatedVelocity(rest.velocity, rest.StepsTo(hit), timeStep, ball.gravityScale);
+}
+
 CastHit CastRemainder(const Projectile& ball, const StepRemainder& rest, Vec2 direction, Vec2 end) {
     if (rest.fractionConsumed >= 1 || rest.recursionLevel >= MOST_BOUNCES_IN_A_REMAINDER) return {};
     const CastHit hit =
@@ -188,7 +218,7 @@ StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepR
     if (!hit) return free;
 
     const Obstacle obstacle(hit);
-    const Vec2 incoming = free.velocity;
+    const Vec2 incoming = VelocityAt(ball, rest, hit, timeStep);
     StepResult bounce = obstacle.Bounce(ball, incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         bounce.position = *position;

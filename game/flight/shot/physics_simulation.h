@@ -51,6 +51,8 @@ struct StepRemainder {
     int recursionLevel = 0;
 
     float FractionAt(const CastHit& hit) const { return fractionConsumed + (1 - fractionConsumed) * hit.fraction; }
+    /// The share of a step from its start to that hit.
+    float StepsTo(const CastHit& hit) const { return (1 - fractionConsumed) * hit.fraction; }
     /// What is left in turn after a further bounce.
     StepRemainder After(const CastHit& hit, const StepResult& bounce, float radius) const;
 };
@@ -71,6 +73,12 @@ inline constexpr int STALLED_STEPS = 6;
 Vec2 CalculatePosition(Vec2 initialPosition, Vec2 initialVelocity, float step, float timeStep, float gravityScale);
 Vec2 AccummulatedVelocity(Vec2 initialVelocity, float step, float timeStep, float gravityScale);
 
+/// Casts a ball along its arc from `fromStep` to `toStep`, on the very path that `CalculatePosition` takes between the
+/// points of the default grid, whatever the physics step. `from` is where the ball is. The hit's fraction is the share
+/// of the time from `fromStep` to `toStep`, so that any physics step finds a hit at the same place and moment.
+CastHit CastAlongArc(Vec2 initialPosition, Vec2 initialVelocity, float fromStep, float toStep, Vec2 from,
+                     const Projectile& ball, LayerMask layerMask, float timeStep = -1);
+
 /// The material may be none.
 Vec2 CalculateBounceVelocity(Vec2 collisionNormal, Vec2 incomingVelocity,
                              const Asset<PhysicsMaterial>& physicsMaterial);
@@ -87,6 +95,9 @@ StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incom
 /// One step of a slide. Off the curve, the result is a step of free flight.
 StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 outcomingVelocity, const Slide& slide,
                                 Ref<Spline> curve, float timeStep = -1);
+
+/// The velocity at the moment that the remainder meets that hit, whatever the length of the physics step.
+Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit& hit, float timeStep = -1);
 
 /// Where the remainder ends if nothing is in the way.
 StepResult Coast(const Projectile& ball, const StepRemainder& rest, float timeStep = -1);

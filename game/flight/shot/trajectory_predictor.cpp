@@ -98,8 +98,8 @@ private:
         _data.trajectory.emplace_back(current, 0);
         if (PointIndex() - _lastContactIndex >= CHAIN_MEMORY_STEPS) _memory.previousCurvedObject = nullptr;
 
-        const CastHit hit = Physics::CircleCast(current, _query.ball.radius, next - current,
-                                                glm::distance(current, next), _query.ball.layerMask);
+        const CastHit hit = CastAlongArc(_arcStart, _arcVelocity, _arcStep, _arcStep + 1, current, _query.ball,
+                                         _query.ball.layerMask, _query.timeStep);
         if (hit) {
             const Obstacle obstacle(hit);
             if (!obstacle.IsIgnored()) return Meet(obstacle, current, next);
@@ -145,7 +145,8 @@ private:
     std::optional<StepResult> Respond(const Obstacle& obstacle, Vec2 current, Vec2 next, bool chained,
                                       bool& endsAfter) {
         const Projectile& ball = _query.ball;
-        const Vec2 incoming = AccummulatedVelocity(_arcVelocity, _arcStep, _query.timeStep, ball.gravityScale);
+        const Vec2 incoming =
+            AccummulatedVelocity(_arcVelocity, _arcStep + obstacle.hit.fraction, _query.timeStep, ball.gravityScale);
         const std::optional<Vec2> forced = Steer(obstacle, incoming, _memory);
 
         StepResult result{next, forced.value_or(incoming), _slide};
@@ -273,7 +274,7 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
     const Obstacle obstacle(hit);
     if (EndsPrediction(obstacle)) return true;
 
-    const Vec2 incoming = result.velocity;
+    const Vec2 incoming = VelocityAt(ball, rest, hit);
     result = obstacle.Bounce(ball, incoming, Steer(obstacle, incoming, memory));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         result.position = *position;
