@@ -143,7 +143,7 @@ def kill_at_random(count, folder, seed):
     chance = random.Random(seed)
     failures = rewritten = 0
     for run in range(count):
-        before = read_record(folder / SAVE)
+        before, saved = read_record(folder / SAVE), (folder / SAVE).read_bytes()
         game = subprocess.Popen(command(folder, seed * 1000 + run), stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         game.stdin.write(f"wait 3\nlevel 0 {chance.randrange(12)}\nmonkey 9999\n".encode())
@@ -152,7 +152,7 @@ def kill_at_random(count, folder, seed):
         time.sleep(chance.uniform(0.05, 4))
         game.kill()
         game.wait()
-        rewritten += read_record(folder / SAVE) != before
+        rewritten += (folder / SAVE).read_bytes() != saved
         fault = judge(folder, before)
         if fault: print(f"random kill {seed}/{run}: {fault}")
         failures += fault is not None
