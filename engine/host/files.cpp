@@ -125,6 +125,12 @@ WriteOutcome Files::Replace(const std::string& path, std::string_view bytes) {
     return {SyncFolder(path)};
 }
 
+WriteOutcome Files::ReplaceAndReadBack(const std::string& path, std::string_view bytes) {
+    const WriteOutcome written = Replace(path, bytes);
+    if (!written || discardWrites) return written;
+    return Read(path) == bytes ? written : WriteOutcome{EIO};
+}
+
 WriteOutcome Files::SetAside(const std::string& path, std::string* aside) {
     if (discardWrites) return {};
     std::string free = path + ".damaged";

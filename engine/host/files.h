@@ -35,6 +35,8 @@ public:
     /// Writes a sibling, flushes it to the disk, renames it over the file and flushes the folder, so that a crash,
     /// a power cut or a full disk leaves either the old bytes or the new. Makes the folder if need be.
     [[nodiscard]] static WriteOutcome Replace(const std::string& path, std::string_view bytes);
+    /// `Replace`, then reads the file back: what the disk gives back must be what was written (EIO otherwise).
+    [[nodiscard]] static WriteOutcome ReplaceAndReadBack(const std::string& path, std::string_view bytes);
     /// Renames a file that could not be understood to a free name beside it, never over another file, and gives
     /// that name.
     [[nodiscard]] static WriteOutcome SetAside(const std::string& path, std::string* aside = nullptr);

@@ -132,11 +132,9 @@ void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
 }
 
 WriteOutcome SaveManager::WriteAndReadBack(const std::string& path, const std::string& bytes) {
-    WriteOutcome written = SetAsideIfDamaged(path);
-    if (written) written = Files::Replace(path, bytes);
+    const WriteOutcome moved = SetAsideIfDamaged(path);
     // What the disk gives back is what the next start will read.
-    if (written && Files::Read(path) != bytes) written = {EIO};
-    return written;
+    return moved ? Files::ReplaceAndReadBack(path, bytes) : moved;
 }
 
 WriteOutcome SaveManager::SetAsideIfDamaged(const std::string& path, std::string* aside) {
