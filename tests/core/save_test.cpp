@@ -181,8 +181,9 @@ TEST_F(SaveTest, DamagedSavesCopiesAndPreferencesAreSetAsideAndTheBestRecordIsTa
         const std::vector<std::string> kept = Kept();
         const std::optional<std::string> given[] = {row.save, row.copy, row.prefs};
         for (const auto& bytes : given) {
-            if (bytes && !readable(bytes))
+            if (bytes && !readable(bytes)) {
                 EXPECT_EQ(std::ranges::count(kept, *bytes), std::ranges::count(given, bytes));
+            }
         }
         EXPECT_TRUE(Notices().empty());
     }
