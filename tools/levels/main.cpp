@@ -6,6 +6,7 @@
 #include "engine/scene/enum_names.h"
 #include "tools/levels/balance.h"
 #include "tools/levels/board_rules.h"
+#include "tools/levels/sweep.h"
 
 namespace glint {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 struct Request {
     std::string task, folder = ".";
     std::vector<std::string> levels;
-    int seeds = 40, carefulSeeds = 5;
+    int seeds = 40, carefulSeeds = 5, angles = 8;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
 };
 
@@ -53,8 +54,27 @@ void Report(ProvingGround& ground, const LevelData& level, const Request& reques
                100 * TargetWinRate(level), WinningScore(casual, 0.5f), fmt::join(level.scores, ", "));
 }
 
+void Sweep(ProvingGround& ground, const LevelData& level, const Request& request) {
+    static std::array<SweepTally, 3> total;
+    const std::array<SweepTally, 3> tallies = SweepLevel(ground, level, request.angles);
+    const char* const ways[] = {"plain", "super aim", "super aim, slowed"};
+    for (int way = 0; way < 3; ++way) {
+        const SweepTally& t = tallies[way];
+        total[way].Add(t);
+        const SweepTally& all = total[way];
+        fmt::print("| {} | {} | {} | {} | {}/{} | {:.3f} | {}/{}/{} | all: {}/{} of {}, {} changed; {}/{}/{} |\n",
+                   level.name, ways[way], t.shots, t.changed, t.kept, t.shown, t.worstMiss, t.restsInFreeFall,
+                   t.restsMoving, t.rests, all.kept, all.shown, all.shots, all.changed, all.restsInFreeFall,
+                   all.restsMoving, all.rests);
+    }
+    // On a board that stands, the first contact is never anywhere but where the line shows it.
+    const SweepTally& plain = tallies[0];
+    if (plain.kept < plain.shown) throw std::runtime_error("a plain shot's first contact missed the aim line's mark");
+}
+
 const std::map<std::string, void (*)(ProvingGround&, const LevelData&, const Request&)> TASKS = {
-    {"check", Check}, {"prove", Prove}, {"picture", Picture}, {"balance", Rebalance}, {"report", Report}};
+    {"check", Check},       {"prove", Prove},   {"picture", Picture},
+    {"balance", Rebalance}, {"report", Report}, {"sweep", Sweep}};
 
 /// Goes on after a level that fails, and gives the number that did.
 int Serve(const HostSettings& settings, const Request& request) {
@@ -89,6 +109,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     flags.add_option("--jobs", request.jobs, "Attempts at a time")->check(CLI::PositiveNumber);
     flags.add_option("--into", request.folder, "The folder for pictures");
+    flags.add_option("--angles", request.angles, "Shots of each way at each quality in a sweep")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(flags, argc, argv);
 
     try {

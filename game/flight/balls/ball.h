@@ -73,6 +73,9 @@ public:
     /// Fractional when the physics step has changed on the way, so that the ball stays where it was on its arc.
     float step = 0;
 
+    /// Where it met what it counted as its bounces in computed flight, for the instruments that check the aim line.
+    std::vector<Vec2> computedBounces;
+
     /// Its own forecast, until the next contact spoils it.
     std::vector<Vec3> prediction;
     /// Points that a developer wants `DrawGizmos` to show beside it.

@@ -80,6 +80,7 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     step = source.step;
     previousCurvedObject = source.previousCurvedObject;
     _slide = source._slide;
+    computedBounces = source.computedBounces;
     // Its new collider touches what the old one has just hit, and the engine must not report that as a new hit.
     skipIfCollidedWith = source.skipIfCollidedWith;
     skipCollision = true;

@@ -179,6 +179,7 @@ void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool cur
         DropGemCollider();
         _slide.End();
         --simulatedBounces;
+        computedBounces.push_back(obstacle.hit.centroid);
     }
 }
 

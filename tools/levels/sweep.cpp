@@ -1,0 +1,223 @@
+#include "tools/levels/sweep.h"
+
+#include <sstream>
+
+#include "core/bus/messenger.h"
+#include "core/config/app_config.h"
+#include "elements/events.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "flight/balls/ball.h"
+#include "flight/cannon/ball_pool.h"
+#include "flight/cannon/cannon.h"
+#include "flight/cannon/trajectory_drawer.h"
+#include "flight/events.h"
+#include "flight/shot/cast_masks.h"
+#include "play/controller/game_controller.h"
+
+namespace glint {
+namespace {
+
+enum class Way { PLAIN, SUPER_AIM, SUPER_AIM_SLOWED };
+constexpr Way WAYS[] = {Way::PLAIN, Way::SUPER_AIM, Way::SUPER_AIM_SLOWED};
+constexpr QualityLevel QUALITIES[] = {QualityLevel::LOWEST, QualityLevel::LOW, QualityLevel::MEDIUM,
+                                      QualityLevel::HIGH};
+/// The time scale of the close-up of a deciding shot.
+constexpr float SLOW_MOTION = 0.05f;
+/// How near the ball's bounce must come to the line's mark.
+constexpr float TOLERANCE = 0.05f;
+/// A mark this low sits on the water, where a line ends and a ball sinks without a bounce: the surface, 4.85, and a
+/// ball's radius.
+constexpr float WATER_HEIGHT = 5.1f;
+/// Faster than this, a ball sent home was still on its way.
+constexpr float STILL_SPEED = 0.5f;
+/// Farther than this from the ball, nothing touches it.
+constexpr float TOUCH_GAP = 0.02f;
+/// A piece that has moved this far is not where the line saw it.
+constexpr float MOVED = 0.005f;
+constexpr float SHOT_SECONDS = 40;
+
+/// What touches the ball, other balls left out.
+std::vector<Ref<Collider>> Touching(const Ball& ball) {
+    std::vector<Ref<Collider>> touching =
+        Physics::OverlapCircle(ball.Object()->Position2D(), ball.radius + TOUCH_GAP, CastMasks::Flight());
+    std::erase_if(touching, [](const Ref<Collider>& collider) { return collider->IsTrigger(); });
+    return touching;
+}
+
+/// Where every solid piece of the board stands.
+std::vector<std::pair<Ref<Collider>, Vec2>> BoardNow() {
+    std::vector<std::pair<Ref<Collider>, Vec2>> board;
+    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
+        if (collider->IsLive() && !collider->IsTrigger() && !collider->Object()->Get<Ball>()) {
+            board.emplace_back(collider, collider->Object()->Position2D());
+        }
+    }
+    return board;
+}
+
+bool HasMoved(const std::vector<std::pair<Ref<Collider>, Vec2>>& board) {
+    return std::ranges::any_of(board, [](const auto& piece) {
+        return !piece.first || !piece.first->IsLive() ||
+               glm::distance(piece.first->Object()->Position2D(), piece.second) > MOVED;
+    });
+}
+
+/// What one run of shots follows; the bus tells it of the ball fired and of balls sent home.
+struct Watch {
+    Ref<Ball> ball;
+    /// The followed ball's, kept when it dies.
+    std::vector<Vec2> bounces;
+    /// Something on the board broke or fell since the shot, so that it no longer stands as the line saw it.
+    bool boardChanged = false;
+    Way way = Way::PLAIN;
+    std::array<SweepTally, 3> tallies;
+
+    Watch() {
+        // The level controller lasts as long as the level.
+        Entity* const listener = GameController::instance.Get();
+        Messenger::AddListener(events::BallShot, listener, [this](Ref<SceneObject> shot) { ball = shot->Get<Ball>(); });
+        Messenger::AddListener(events::BallConverted, listener, [this](Ref<Ball> old, Ref<Ball> heir) {
+            if (old == ball) ball = heir;
+        });
+        const auto changed = [this](auto&&...) { boardChanged = true; };
+        Messenger::AddListener(events::ObjectDestroyed, listener, changed);
+        Messenger::AddListener(events::SnowCoverDestroyed, listener, changed);
+        Messenger::AddListener(events::FragileObjectBroken, listener, changed);
+        Messenger::AddListener(events::TrollCrystalDestroyed, listener, changed);
+        Messenger::AddListener(events::FlurrikDestroyed, listener, changed);
+        Messenger::AddListener(events::HoleUncovered, listener, changed);
+        Messenger::AddListener(events::DroppableObjectDrop, listener, changed);
+        Messenger::AddListener(events::BallDied, listener, [this](Ref<Ball> dead, bool) {
+            if (dead == ball) bounces = dead->computedBounces;
+        });
+        Messenger::AddListener(events::BallInTheBox, listener, [this](Ref<Ball> resting) {
+            SweepTally& tally = tallies[static_cast<int>(way)];
+            ++tally.rests;
+            const bool moving = !resting->IsInTheBox() && glm::length(resting->lastVelocity) > STILL_SPEED;
+            tally.restsMoving += moving;
+            tally.restsInFreeFall += moving && Touching(*resting).empty();
+        });
+    }
+};
+
+/// Fires one shot as the line shows it, and follows the ball until all balls are at rest.
+void Shoot(Driver& driver, float degrees, Watch& watch) {
+    const Way way = watch.way;
+    SweepTally& tally = watch.tallies[static_cast<int>(way)];
+    GameController& game = *GameController::instance;
+    Cannon& cannon = *game.cannon;
+    while (cannon.RemainingBalls() < 2) cannon.AddBall();
+    // A line that is still drawing itself back after the last shot would not be drawn anew.
+    driver.WaitUntil([&] { return cannon.pool->GetFirstBall() && !cannon.locked && !cannon.drawer->IsHiding(); }, 10);
+
+    cannon.SetRotation(degrees);
+    cannon.drawer->superAim = way != Way::PLAIN;
+    cannon.drawer->draw = true;
+    cannon.drawer->DrawLong(cannon.GetDrawLongData());
+    const TrajectoryData line = cannon.drawer->trajectoryData;
+    const auto board = BoardNow();
+
+    Ref<Ball>& ball = watch.ball;
+    std::vector<Vec2>& bounces = watch.bounces;
+    ball = nullptr;
+    bounces.clear();
+    watch.boardChanged = false;
+    const float timeScale = Time::Scale();
+    // The cannon fires once the ball has reached the barrel.
+    const bool fired = driver.WaitUntil([&] { return cannon.Shoot(); }, 5) &&
+                       driver.WaitUntil([&] { return static_cast<bool>(ball); }, 5);
+    if (fired && way == Way::SUPER_AIM_SLOWED) game.StartRoutine(game.ChangeTimeScale(SLOW_MOTION, 0, 0));
+
+    driver.WaitUntil(
+        [&] {
+            if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+            return !ball || ball->IsGone() || !ball->simulated;
+        },
+        SHOT_SECONDS);
+    const bool stood = !watch.boardChanged && !HasMoved(board);
+    if (way == Way::SUPER_AIM_SLOWED) {
+        game.StartRoutine(game.ChangeTimeScale(timeScale, 0, 0));
+        driver.WaitUntil([&] { return Time::Scale() == timeScale; }, 1);
+    }
+    driver.WaitUntil([&] { return game.ballsAlive.empty() || game.GameWon || game.GameLost; }, SHOT_SECONDS);
+    if (!fired) return;
+
+    ++tally.shots;
+    const Vec2 mark = line.lineData.indicatorPosition;
+    const bool onAContact = !line.trajectory.empty() && glm::distance(mark, Vec2(line.trajectory.back())) > 1e-4f;
+    if (!onAContact || mark.y < WATER_HEIGHT) return;
+    if (!stood) {
+        ++tally.changed;
+        return;
+    }
+    ++tally.shown;
+    // The mark is on the line's last contact, which is one of the first bounces that the line allows; a curve may take
+    // the ball back into computed flight for more after that.
+    float miss = INFINITY;
+    const std::size_t allowed = way == Way::PLAIN ? 1 : cannon.drawer->superAimSteps;
+    for (std::size_t i = 0; i < std::min(bounces.size(), allowed); ++i) {
+        miss = std::min(miss, glm::distance(bounces[i], mark));
+    }
+    tally.kept += miss < TOLERANCE;
+    tally.worstMiss = std::max(tally.worstMiss, std::min(miss, 99.f));
+}
+
+std::string Serialize(const std::array<SweepTally, 3>& tallies) {
+    std::ostringstream out;
+    for (const SweepTally& t : tallies) {
+        out << t.shots << ' ' << t.changed << ' ' << t.shown << ' ' << t.kept << ' ' << t.worstMiss << ' ' << t.rests
+            << ' ' << t.restsMoving << ' ' << t.restsInFreeFall << ' ';
+    }
+    return out.str();
+}
+
+std::array<SweepTally, 3> Deserialize(const std::string& text) {
+    std::istringstream in(text);
+    std::array<SweepTally, 3> tallies;
+    for (SweepTally& t : tallies) {
+        in >> t.shots >> t.changed >> t.shown >> t.kept >> t.worstMiss >> t.rests >> t.restsMoving >> t.restsInFreeFall;
+    }
+    return tallies;
+}
+
+}  // namespace
+
+void SweepTally::Add(const SweepTally& other) {
+    shots += other.shots;
+    changed += other.changed;
+    shown += other.shown;
+    kept += other.kept;
+    worstMiss = std::max(worstMiss, other.worstMiss);
+    rests += other.rests;
+    restsMoving += other.restsMoving;
+    restsInFreeFall += other.restsInFreeFall;
+}
+
+std::array<SweepTally, 3> SweepLevel(ProvingGround& ground, const LevelData& level, int angles) {
+    std::array<SweepTally, 3> total;
+    for (const QualityLevel quality : QUALITIES) {
+        AppConfig::Instance()->SetQualityLevel(quality);
+        const std::string answer = ground.Inspect(level, [&](Driver& driver) {
+            // It lives as long as the copy of the game that runs the shots.
+            static Watch watch;
+            for (const Way each : WAYS) {
+                watch.way = each;
+                for (int i = 0; i < angles; ++i) {
+                    const GameController& game = *GameController::instance;
+                    if (game.GameWon || game.GameLost) break;
+                    const float degrees = Lerp(Cannon::MIN_ANGLE + 4, Cannon::MAX_ANGLE - 4, (i + 0.5f) / angles);
+                    Shoot(driver, degrees, watch);
+                }
+            }
+            return Serialize(watch.tallies);
+        });
+        const std::array<SweepTally, 3> tallies = Deserialize(answer);
+        for (int way = 0; way < 3; ++way) total[way].Add(tallies[way]);
+    }
+    return total;
+}
+
+}  // namespace glint
