@@ -95,7 +95,9 @@ public:
         }
     }
 
-    /// What one blended layer over the whole picture costs on this machine, now.
+    /// What one blended layer over the whole picture costs on this machine, now. Its shader reads the picture as the
+    /// usual sprite shader does, but always through its mip levels, so that the yardstick stays put when drawing at
+    /// full size is made cheaper.
     Cost LayerCost() {
         constexpr int LAYERS = 10;
         const auto frameTime = [&] {
@@ -109,7 +111,7 @@ public:
         };
         const Cost bare = frameTime();
         const Data layer = Data::Parse(R"({"objects": [{"name": "Layer", "components": {"Canvas": {"mode": "Overlay"},
-            "Image": {"sprite": "Backgrounds/flat", "color": "#ffffff80"}}}]})",
+            "Image": {"sprite": "Backgrounds/flat", "color": "#ffffff80", "material": "Unlit/Transparent"}}}]})",
                                        "layer");
         for (int i = 0; i < LAYERS; ++i) SceneBuilder::Enter(SceneBuilder::BuildScene(layer));
         const Cost layered = frameTime();
