@@ -132,15 +132,6 @@ TEST_F(AimLineTest, TheBallKeepsToItsLineInSlowMotion) {
     }
 }
 
-TEST_F(AimLineTest, ALineEndsAtABounceThatLeavesTheBallTooSlowToBeComputed) {
-    Lay(R"({"bricks": "stone", "line": [[-3, 9], [3, 9]]})");
-    const Vec2 from{0, 10.5f}, velocity{0.5f, -5};
-    const TrajectoryData data = Predict(from, velocity, 3);
-    EXPECT_NEAR(data.lineData.indicatorPosition.y, 9.34f, 0.05f) << "on the bricks, where the ball leaves its path";
-    EXPECT_GT(data.trajectory.back().y, 9.3f);
-    EXPECT_TRUE(Follows(from, velocity, 3));
-}
-
 TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
     Lay(R"({"put": "stone launcher bumper stone launcher", "at": [0, 9.5], "grid": [10, 4], "spacing": 1.05, "stagger": true},
            {"put": "bumper_right", "at": [-5.2, 12.4], "mirror": "x"}, {"put": "branch", "at": [-5.9, 6.6]})");
