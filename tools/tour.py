@@ -17,8 +17,9 @@ SIZES = ["1280x720", "1024x768", "1920x1080", "2560x1080"]
 # The languages of data/translations.csv, as a system names them.
 LANGUAGES = ["en", "es", "fr", "de", "it", "pt_BR", "ru", "ja", "ko", "zh_CN", "zh_TW"]
 # Dialogs that play does not reach from the map in a few taps: opened as their plainest caller would.
-DIALOGS = ["AboutTheGamePopover", "BonusPopover", "CoinsShop", "LivesPopover", "PowerupUnlockedPopUp",
-           "PreLevelPurchasePopover", "RateAppPopover", "ReplayKitPopover", "SpecialOfferPopover", "Touch3DPopover"]
+DIALOGS = ["AboutTheGamePopover", "BonusPopover", "CoinsShop", "DailyRewardPopover", "LivesPopover",
+           "PowerupUnlockedPopUp", "PreLevelPurchasePopover", "RateAppPopover", "ReplayKitPopover",
+           "SpecialOfferPopover", "Touch3DPopover"]
 # Seconds into a level at which it is photographed: the loading panel, an intro and its subtitles, the board, a lesson.
 LEVEL_MOMENTS = [0, 3, 7, 12, 18]
 LEVELS_A_PART = 8
@@ -86,7 +87,8 @@ def parts(folder):
     road.add("drag 0.5 0.75 0.5 0.35 0.6").shot("help-scrolled", 1.5)
     road.add("wheel -30").shot("help-end", 1.5)
     road.add("key escape", "wait 1", "click About").shot("about", 1.5)
-    road.add("key escape", "wait 1", "key escape", "await no dialogs", "wait 1", "click Level 2").shot("level-dialog", 2)
+    road.add("key escape", "wait 1", "key escape", "await no dialogs", "wait 1", "click Level 2")
+    road.shot("level-dialog", 2)
     road.add("key escape", "await no dialogs", "wait 1", "key escape").shot("quit", 1.5)
     road.add("click Stay", "await no dialogs")
     road.to_map(30).shot("middle")
@@ -180,8 +182,8 @@ def main():
             sys.exit(f"readme: {last}")
         for name in README_PICTURES:
             [picture] = folder.glob(f"readme-*-{name}.png")
-            subprocess.run(["convert", str(picture), "-strip", "-quality", "84", str(ROOT / f"docs/screenshots/{name}.jpg")],
-                           check=True)
+            target = ROOT / f"docs/screenshots/{name}.jpg"
+            subprocess.run(["convert", str(picture), "-strip", "-quality", "84", str(target)], check=True)
         return
     wanted = [part for part in options.parts.split(",") if part]
 
