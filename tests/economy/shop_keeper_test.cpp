@@ -2,7 +2,9 @@
 #include "core/player/save_manager.h"
 #include "economy/wheel/brendle_popover.h"
 #include "economy/wheel/wheel_manager.h"
+#include "engine/host/application.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -124,6 +126,29 @@ TEST_F(ShopKeeperTest, EachSpinComesDueInTheOpenDialogAndStopsOnWhatWasDrawn) {
     for (const Ref<Image> image : Dialog()->wheel->GetAllInChildren<Image>()) EXPECT_EQ(image->color, Color::White());
     QuitAndReturn();
     EXPECT_EQ(Player().Keys(), total);
+}
+
+TEST_F(ShopKeeperTest, TheStallFitsInTheWindowAtEveryShape) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1920, 1080}, {2560, 1080}, {1600, 1000}}) {
+        settings.width = width;
+        settings.height = height;
+        QuitAndReturn();
+        OpenAsRegular(0);
+        Play("wait 1");
+        // The awning is the top of the stall, and its fringes may reach past the frame at the sides.
+        for (const char* part : {"Awning", "Frame"}) {
+            for (const Vec3& corner : Dialog()->Panel->Find(part)->Get<Widget>()->WorldCorners()) {
+                const Vec3 pixel = Camera::Main()->WorldToScreen(corner);
+                const std::string where = fmt::format("{} at {}x{}", part, width, height);
+                EXPECT_GE(pixel.y, 0) << where;
+                EXPECT_LE(pixel.y, Screen::Height()) << where;
+                if (part == std::string("Awning")) continue;
+                EXPECT_GE(pixel.x, 0) << where;
+                EXPECT_LE(pixel.x, Screen::Width()) << where;
+            }
+        }
+        ExpectCloses();
+    }
 }
 
 TEST_F(ShopKeeperTest, ABoughtSpinIsPaidOnceAndKeptAndNeedsTheCoins) {

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int FRAME_RATE = 30;
 constexpr int SETTLING_FRAMES = 60;
-constexpr float WIDE_ASPECT = 1.7f, WIDE_SCALE = 1.2f;
-constexpr Vec3 WIDE_POSITION{0, -42, 0};
+/// On a wide picture the stall grows into the room beside it, as far as its awning and frame still fit the height.
+constexpr float WIDE_ASPECT = 1.7f, WIDE_SCALE = 1.14f;
+constexpr Vec3 WIDE_POSITION{0, -41, 0};
 constexpr float FADE_SECONDS = 0.3f, TINT_SECONDS = 0.5f;
 /// Without the button that buys a spin, the countdown takes its place.
 constexpr Vec2 LONE_TIMER_OFFSET{0, -80};
