@@ -112,12 +112,16 @@ def parts(folder):
     play.add("progress 30", "level 0 8", "until StartAnimationEnded", "wait 1").shot("board")
     play.add("key escape").shot("pause", 1.5)
     play.add("key escape", "wait 1.5", "autoplay").shot("ended", 2).shot("ended-later", 8).shot("won", 14)
+    # Shots aimed at the wall until the cannon is empty; the first undo is free and cannot be declined, and after it
+    # the last ball brings the offer of more.
     play.add("level 0 29", "until StartAnimationEnded", "wait 1", "aim 175")
-    for _ in range(14):
-        play.add("tap 0.5 0.5", "wait 4")
-    play.shot("undo-offer")
-    # The first undo is free and cannot be declined; after it the last ball brings the offer of more.
-    play.add("click FreeUndo", "wait 3", "tap 0.5 0.5").shot("out-of-balls", 6)
+    for _ in range(24):
+        play.add("tap 0.5 0.5", "wait 3")
+    play.add("await dialogs UndoScreen").shot("undo-offer", 1)
+    play.add("click FreeUndo", "wait 5")
+    for _ in range(4):
+        play.add("tap 0.5 0.5", "wait 3")
+    play.add("await dialogs LevelPopoverLandscape").shot("out-of-balls", 2)
     play.add("click Decline").shot("lost", 2).shot("lost-later", 6)
     yield play
 
