@@ -1,6 +1,7 @@
 #include "elements/boosters/booster_object.h"
 #include "elements/boosters/surprise_box.h"
 #include "engine/physics/body.h"
+#include "engine/scene/time.h"
 #include "flight/events.h"
 #include "play/events.h"
 #include "play/tricks/special_shots.h"
@@ -101,6 +102,21 @@ TEST_F(BoostersTest, BoosterBallsLeftAtTheWinPayABonusEach) {
     ASSERT_TRUE(Game().WaitUntil([] { return WaitingBoosters().empty(); }, 5));
     EXPECT_EQ(Controller().cannon->RemainingBalls(), BALLS);
     EXPECT_EQ(Score(), 2 * ScoreManager::Points("misc", "remainingBoosterBonus"));
+}
+
+TEST_F(BoostersTest, TheBonusesOfBoosterBallsLeftComeByTheClockAtTheIdleFrameRate) {
+    Open();
+    constexpr int LEFT = BALLS - 1;
+    for (int i = 0; i < LEFT; ++i) Load(FIRE);
+    ASSERT_TRUE(Game().WaitUntil([] { return WaitingBoosters().size() == LEFT; }, 5));
+    ASSERT_EQ(Time::TargetFrameRate(), 30);
+    const int bonus = ScoreManager::Points("misc", "remainingBoosterBonus");
+    const double start = Time::PreciseNow();
+    Controller().cannon->ShootAll();
+    for (int frame = 0; frame < 200 && Score() < LEFT * bonus; ++frame) Game().Frame();
+    ASSERT_EQ(Score(), LEFT * bonus);
+    // A quarter of a second of game time apart, and the last on the frame that passes its due time.
+    EXPECT_LE(Time::PreciseNow() - start, (LEFT - 1) * 0.25 + Time::Scale() / 30.0 + 1e-6);
 }
 
 TEST_F(BoostersTest, ABoughtPackOfBallsBringsItsBoosters) {

@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/widget.h"
@@ -80,6 +81,23 @@ TEST_F(SubtitlesTest, EnglishShowsWheneverNoVoiceCanBeHeard) {
     EXPECT_EQ(subtitles->canvasGroup->alpha, 0);
     // The lines then go down with their scene.
     Play("level 0 1");
+}
+
+TEST_F(SubtitlesTest, TheyFadeInAsFastAtTheIdleFrameRateAsAtAnyOther) {
+    World::Service<AudioOutput>().OpenLoopback();
+    subtitles->PlaySubtitles("Intro");
+    Play("wait 3");
+    ASSERT_EQ(subtitles->canvasGroup->alpha, 0) << "the voice is heard";
+    ASSERT_EQ(Time::TargetFrameRate(), 30);
+    SoundManager::Instance()->audioVO->SetVolume(0);
+    double hidden = 0;
+    for (int frame = 0; frame < 200 && subtitles->canvasGroup->alpha < 1; ++frame) {
+        if (subtitles->canvasGroup->alpha == 0) hidden = Time::PreciseNow();
+        Game().Frame();
+    }
+    ASSERT_EQ(subtitles->canvasGroup->alpha, 1);
+    // The fade takes its 0.4 s of game time, and ends on the frame that passes it.
+    EXPECT_LE(Time::PreciseNow() - hidden, 0.4 + Time::Scale() / 30.0 + 1e-6);
 }
 
 TEST_F(SubtitlesTest, AnEarlyStopShowsNothingAndAnUnknownSetSaysSo) {
