@@ -19,15 +19,23 @@ constexpr float GENTLE_RATE = 0.95f, FIRST_WAVE_RATE = 0.8f, LAST_WAVE_RATE = 0.
 constexpr float BRANCH_RATE = 0.7f, TUTORIAL_RATE = 0.85f;
 /// No level may be harder than this for the casual player.
 constexpr float LOWEST_RATE = 0.15f;
+/// On the gentle levels a good win, one that leaves this many balls or more, earns the second star four times in five
+/// and the third every other time.
+constexpr int SEVERAL_BALLS = 3;
+constexpr float GOOD_WIN_SECOND_STAR = 0.2f, GOOD_WIN_THIRD_STAR = 0.5f;
 
 int RoundScore(int score) { return std::max(1, (score + 250) / 500) * 500; }
 
 }  // namespace
 
+bool IsGentle(const LevelData& level) {
+    return level.branch <= LevelIndex::MAIN_PATH && level.number + 1 <= GENTLE_LEVELS;
+}
+
 float TargetWinRate(const LevelData& level) {
     const int place = level.number + 1;
     if (level.branch > LevelIndex::MAIN_PATH) return BRANCH_RATE;
-    if (place <= GENTLE_LEVELS) return GENTLE_RATE;
+    if (IsGentle(level)) return GENTLE_RATE;
     if (Level::Instance()->GetTutorialByLevel(level.codifiedIndex) != Tutorials::NONE) return TUTORIAL_RATE;
     const float trend =
         Lerp(FIRST_WAVE_RATE, LAST_WAVE_RATE, InverseLerp(GENTLE_LEVELS, LAST_LEVEL, static_cast<float>(place)));
@@ -75,7 +83,9 @@ LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
     int balls = level.balls;
     while (rate(balls) < target && balls < MOST_BALLS) ++balls;
     while (balls > FEWEST_BALLS && rate(balls - 1) >= target) --balls;
-    if (balls > FEWEST_BALLS && rate(balls) >= target && target - rate(balls - 1) < rate(balls) - target &&
+    // A tie goes to the count that meets the target; in floats it would go either way.
+    constexpr float TIE = 1e-4f;
+    if (balls > FEWEST_BALLS && rate(balls) >= target && target - rate(balls - 1) + TIE < rate(balls) - target &&
         rate(balls - 1) >= LOWEST_RATE)
         --balls;
     level.balls = balls;
@@ -92,8 +102,20 @@ LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
     const std::optional<int> goal =
         level.type == LevelType::SCORE ? Strings::ParseInt(level.extra.value_or("")) : std::nullopt;
     const int one = goal.value_or(RoundScore(WinningScore(attempts, 0) / 3));
-    const int two = std::max(one + 500, RoundScore(WinningScore(attempts, 0.5f)));
-    level.scores = {one, two, std::max(two + 500, RoundScore(WinningScore(attempts, 0.9f)))};
+    // A win that took more shots scores more, so the casual player's median would ask a good player for more than a
+    // good win brings; early on the stars go by the good wins alone.
+    std::vector<Attempt> goodWins;
+    std::ranges::copy_if(attempts, std::back_inserter(goodWins), [&](const Attempt& attempt) {
+        return attempt.won && level.balls - attempt.ballsNeeded >= SEVERAL_BALLS;
+    });
+    const bool gentle = IsGentle(level) && !goodWins.empty();
+    const int two = std::max(
+        one + 500, RoundScore(gentle ? WinningScore(goodWins, GOOD_WIN_SECOND_STAR) : WinningScore(attempts, 0.5f)));
+    const int three = RoundScore(gentle ? WinningScore(goodWins, GOOD_WIN_THIRD_STAR) : WinningScore(attempts, 0.9f));
+    level.scores = {one, two, std::max(two + 500, three)};
+    fmt::print("{}: median win {}, {} good wins of {} (from {} to {}), stars {}\n", level.name,
+               WinningScore(attempts, 0.5f), goodWins.size(), attempts.size(), WinningScore(goodWins, 0),
+               WinningScore(goodWins, 1), fmt::join(level.scores, ", "));
     return level;
 }
 

@@ -5,6 +5,9 @@
 
 namespace glint {
 
+/// One of the first levels, which every player should win.
+bool IsGentle(const LevelData& level);
+
 /// The share of attempts that the casual player should win.
 float TargetWinRate(const LevelData& level);
 
