@@ -242,15 +242,17 @@ TEST_F(BallTest, ABallRollingInABowlOfStoneGainsNothingAndComesToRest) {
         const int restsBefore = CountBroadcasts("BallInTheBox");
         Throw("normal", {-2, 8.9f}, {0, 0}, 3);
         const float start = ball->Object()->Position().y, began = Time::Now();
-        float highest = -100;
-        while (ball && !ball->IsGone() && CountBroadcasts("BallInTheBox") == restsBefore && Time::Now() - began < 60) {
+        float highest = -100, restedAfter = -1;
+        // Nothing sends it home here, so it rolls on after it is found at rest, and shows whether it gains.
+        while (ball && !ball->IsGone() && Time::Now() - began < 40) {
             RunStep();
             if (ball && Time::Now() - began > 0.3f) highest = std::max(highest, ball->Object()->Position().y);
+            if (restedAfter < 0 && CountBroadcasts("BallInTheBox") > restsBefore) restedAfter = Time::Now() - began;
         }
         EXPECT_LE(highest, start + 0.01f) << bowl;
         EXPECT_TRUE(ball && !ball->IsGone()) << bowl << ": it left the bowl";
-        EXPECT_EQ(CountBroadcasts("BallInTheBox"), restsBefore + 1)
-            << bowl << ": after " << Time::Now() - began << " s";
+        EXPECT_GE(restedAfter, 0) << bowl << ": never at rest";
+        EXPECT_LE(restedAfter, RestCheck::IDLE_SECONDS + 0.5f) << bowl;
         if (ball) ball->Die();
     }
 }
