@@ -30,12 +30,14 @@ std::string PrintWindow(const ::testing::TestParamInfo<Window>& info) {
     return fmt::format("{}x{}_{}", info.param.width, info.param.height, EnumName(info.param.language));
 }
 
-/// 16:9, 4:3, full HD and the common laptop screen; languages with long words, long lines and no spaces.
+/// 16:9, 4:3, full HD, the common laptop screen, a wider one and an upright one; languages with long words, long lines
+/// and no spaces.
 const auto WINDOWS =
     ::testing::Values(Window{1280, 720, SystemLanguage::English}, Window{1024, 768, SystemLanguage::English},
                       Window{1920, 1080, SystemLanguage::German}, Window{1366, 768, SystemLanguage::Russian},
                       Window{1024, 768, SystemLanguage::Russian}, Window{1024, 768, SystemLanguage::Japanese},
-                      Window{1280, 720, SystemLanguage::ChineseSimplified});
+                      Window{1280, 720, SystemLanguage::ChineseSimplified}, Window{2560, 1080, SystemLanguage::German},
+                      Window{720, 1280, SystemLanguage::Russian});
 
 /// In pixels of the picture, from its bottom left.
 Rect OnScreen(const Widget& widget) {
@@ -280,6 +282,13 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNo
                 EXPECT_FALSE(Overlap(button, band)) << name << ": " << Describe(button) << " on " << Describe(band);
             }
         }
+        // A title is one line across its ribbon, shrunk if it must be.
+        if (ribbon && ribbon->IsActive()) {
+            if (const Ref<SceneObject> title = FindBelow(*ribbon, "Title"); title && title->Get<Label>()) {
+                const Ref<Label> words = title->Get<Label>();
+                if (!words->text.empty()) EXPECT_EQ(words->Layout().lineCount, 1) << name << ": " << words->text;
+            }
+        }
         // A clock stands for a time beside it.
         const Ref<SceneObject> clock = FindBelow(*dialog->Object(), "Clock"),
                                countdown = FindBelow(*dialog->Object(), "Countdown");
@@ -301,13 +310,51 @@ TEST_P(LayoutTest, AMapLessonOverALevelDialogLeavesTheDialogUnshaded) {
     EXPECT_LT(shade->color.a * CanvasGroup::AlphaOf(*shade->Object()), 0.01f) << "the dialog is not greyed over";
 }
 
+/// Whether `inner` lies wholly inside `outer`.
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// The wheel's buttons and timer stand on the stall's floor and leave every section's number in sight; the stall stands
+/// on the screen.
+void ExpectTheWheelsControlsOnTheStall(const SceneObject& dialog, std::string_view state) {
+    const Rect stall = OnScreen(*FindBelow(dialog, "Stall")->Get<glint::Widget>());
+    EXPECT_TRUE(Inside(stall, {{0, 0}, Camera::Main()->PixelSize()})) << state << ": the stall " << Describe(stall);
+    std::vector<Rect> numbers;
+    for (const Ref<Label>& label : dialog.GetAllInChildren<Label>()) {
+        if (label->Object()->Name() == "Count" && label->Object()->Parent()->Name().starts_with("S")) {
+            numbers.push_back(OnScreen(*label->GetWidget()));
+        }
+    }
+    EXPECT_EQ(numbers.size(), 8u);
+    int controls = 0;
+    for (const char* name : {"Spin", "Timer", "BuySpin", "Video"}) {
+        const Ref<SceneObject> control = FindBelow(dialog, name);
+        if (!control || !control->IsActive()) continue;
+        ++controls;
+        const Rect rect = OnScreen(*control->Get<glint::Widget>());
+        EXPECT_TRUE(Inside(rect, stall)) << state << ": " << name << " " << Describe(rect) << " leaves the stall "
+                                         << Describe(stall);
+        for (const Rect& number : numbers) {
+            EXPECT_FALSE(Overlap(rect, number))
+                << state << ": " << name << " " << Describe(rect) << " over " << Describe(number);
+        }
+    }
+    EXPECT_GE(controls, 1) << state;
+}
+
 TEST_P(LayoutTest, TheWheelsTimerAndSpinButtonLeaveEverySectionsNumberInSight) {
     Play(
         "pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"
-        "wait 2\nclick Wheel\nwait 3\nclick Spin\nwait 12\nclick Gold\nawait buttons Collect\nwait 2\nclick Collect\n"
+        "wait 2\nclick Wheel\nawait buttons Spin\nwait 3");
+    ExpectTheWheelsControlsOnTheStall(*Scenes::Find("BrendlePopover"), "a free spin");
+    Play(
+        "click Spin\nwait 12\nclick Gold\nawait buttons Collect\nwait 2\nclick Collect\n"
         "wait 3\nclick Close\nawait no dialogs\nclick Wheel\nawait buttons BuySpin\nwait 2");
     const Ref<SceneObject> dialog = Scenes::Find("BrendlePopover");
     ASSERT_TRUE(dialog);
+    ExpectTheWheelsControlsOnTheStall(*dialog, "a spin for sale");
     std::vector<Rect> below;
     for (const char* name : {"Timer", "BuySpin"})
         below.push_back(OnScreen(*FindBelow(*dialog, name)->Get<glint::Widget>()));
