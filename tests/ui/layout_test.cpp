@@ -349,8 +349,11 @@ TEST_P(LayoutTest, TheWheelsTimerAndSpinButtonLeaveEverySectionsNumberInSight) {
         "pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"
         "wait 2\nclick Wheel\nawait buttons Spin\nwait 3");
     ExpectTheWheelsControlsOnTheStall(*Scenes::Find("BrendlePopover"), "a free spin");
+    // Right after the free spin, the countdown stands alone where the button to buy one will be.
+    Play("click Spin\nwait 12");
+    ExpectTheWheelsControlsOnTheStall(*Scenes::Find("BrendlePopover"), "the countdown alone");
     Play(
-        "click Spin\nwait 12\nclick Gold\nawait buttons Collect\nwait 2\nclick Collect\n"
+        "click Gold\nawait buttons Collect\nwait 2\nclick Collect\n"
         "wait 3\nclick Close\nawait no dialogs\nclick Wheel\nawait buttons BuySpin\nwait 2");
     const Ref<SceneObject> dialog = Scenes::Find("BrendlePopover");
     ASSERT_TRUE(dialog);

@@ -24,8 +24,6 @@ constexpr int SETTLING_FRAMES = 60;
 constexpr float WIDE_ASPECT = 1.7f, WIDE_SCALE = 1.14f;
 constexpr Vec3 WIDE_POSITION{0, -41, 0};
 constexpr float FADE_SECONDS = 0.3f, TINT_SECONDS = 0.5f;
-/// Without the button that buys a spin, the countdown takes its place.
-constexpr Vec2 LONE_TIMER_OFFSET{0, -80};
 
 }  // namespace
 
@@ -117,7 +115,9 @@ void BrendlePopover::ShowWaitElems(float animTime, bool offerSpin) {
     }
     const Ref<SceneObject> timer = TimerText->Object()->Parent();
     timer->SetActive(true);
-    timer->Get<Widget>()->SetAnchoredPosition(offerSpin ? TimerTextPosition : TimerTextPosition + LONE_TIMER_OFFSET);
+    // Without the button that buys a spin, the countdown takes its place.
+    timer->Get<Widget>()->SetAnchoredPosition(offerSpin ? TimerTextPosition
+                                                        : BuySpinButton->Get<Widget>()->AnchoredPosition());
     if (!WaitElems->IsSelfActive()) StartRoutine(ShowCanvasGroup(WaitElems, true, animTime));
     ShowCountdown();
     if (!inTutorial) balance->SetActive(true);
