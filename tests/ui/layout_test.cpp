@@ -292,7 +292,9 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNo
         // A clock stands for a time beside it.
         const Ref<SceneObject> clock = FindBelow(*dialog->Object(), "Clock"),
                                countdown = FindBelow(*dialog->Object(), "Countdown");
-        if (clock && countdown) EXPECT_EQ(clock->IsActive(), countdown->IsActive()) << name;
+        if (clock && countdown) {
+            EXPECT_EQ(clock->IsActive(), countdown->IsActive()) << name;
+        }
         Destroy(dialog->Object());
         RunFrames(1);
     }

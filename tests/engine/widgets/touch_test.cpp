@@ -169,7 +169,9 @@ TEST_F(WidgetTouchTest, AListShowsItsHintsWhileMoreLiesBeyondThatEdge) {
         EXPECT_EQ(hints(), std::pair(0.f, scrolls ? 1.f : 0.f)) << rows;
         // Within the last stretch a hint fades rather than blinks out.
         list->SetNormalizedPosition(10.f / 2000);
-        if (scrolls) EXPECT_NEAR(hints().first, 0.25f, 0.01f);
+        if (scrolls) {
+            EXPECT_NEAR(hints().first, 0.25f, 0.01f);
+        }
     }
 }
 
