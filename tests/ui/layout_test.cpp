@@ -175,7 +175,8 @@ Rect OnScreen(const std::vector<Ref<Renderer>>& renderers) {
 }
 
 TEST_P(LayoutTest, NoButtonOfTheMapLiesOverAPedestalWhereTheMapComesToRest) {
-    for (const int won : {0, 10, 11, 58, 104}) {
+    // Every stretch of the road, with its own landmarks; 10 and 58 bring the branch and the dolmen beside the corners.
+    for (const int won : {0, 10, 11, 20, 30, 40, 50, 58, 63, 70, 80, 90, 97, 104}) {
         Play(
             fmt::format("pref LastQualityBenchmark 1\nprogress {}\nwait 1\nawait buttons Play\nclick Play\n"
                         "until CoverAnimationEnded\nwait 2",
