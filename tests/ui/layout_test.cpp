@@ -287,7 +287,9 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNo
         if (ribbon && ribbon->IsActive()) {
             if (const Ref<SceneObject> title = FindBelow(*ribbon, "Title"); title && title->Get<Label>()) {
                 const Ref<Label> words = title->Get<Label>();
-                if (!words->text.empty()) EXPECT_EQ(words->Layout().lineCount, 1) << name << ": " << words->text;
+                if (!words->text.empty()) {
+                    EXPECT_EQ(words->Layout().lineCount, 1) << name << ": " << words->text;
+                }
             }
         }
         // A clock stands for a time beside it.
