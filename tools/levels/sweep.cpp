@@ -98,7 +98,8 @@ struct Watch {
             ++tally.rests;
             const bool moving = !resting->IsInTheBox() && glm::length(resting->lastVelocity) > STILL_SPEED;
             tally.restsMoving += moving;
-            tally.restsInFreeFall += moving && Touching(*resting).empty();
+            // A ball that bounced off the ceiling as it was judged has left it by now, but it touched it all the same.
+            tally.restsInFreeFall += moving && Touching(*resting).empty() && resting->Rest().Contacts().empty();
         });
     }
 };

@@ -31,6 +31,8 @@ public:
     void Restart();
     /// Closes a physics step. True each time the ball is found at rest.
     bool Step(const Vec3& localPosition, Vec2 velocity, float sleepTime);
+    /// What the ball touched in the step last closed.
+    const std::vector<Ref<SceneObject>>& Contacts() const { return previousObjectsCollided; }
 
 private:
     bool HasCrawled(const Vec3& localPosition);
