@@ -31,8 +31,6 @@ constexpr float TOLERANCE = 0.05f;
 /// A mark this low sits on the water, where a line ends and a ball sinks without a bounce: the surface, 4.85, and a
 /// ball's radius.
 constexpr float WATER_HEIGHT = 5.1f;
-/// Faster than this, a ball sent home was still on its way.
-constexpr float STILL_SPEED = 0.5f;
 /// Farther than this from the ball, nothing touches it.
 constexpr float TOUCH_GAP = 0.02f;
 /// A piece that has moved this far is not where the line saw it.
@@ -96,7 +94,7 @@ struct Watch {
         Messenger::AddListener(events::BallInTheBox, listener, [this](Ref<Ball> resting) {
             SweepTally& tally = tallies[static_cast<int>(way)];
             ++tally.rests;
-            const bool moving = !resting->IsInTheBox() && glm::length(resting->lastVelocity) > STILL_SPEED;
+            const bool moving = !resting->IsInTheBox() && glm::length(resting->lastVelocity) > RestCheck::STILL_SPEED;
             tally.restsMoving += moving;
             // A ball that bounced off the ceiling as it was judged has left it by now, but it touched it all the same.
             tally.restsInFreeFall += moving && Touching(*resting).empty() && resting->Rest().Contacts().empty();
