@@ -132,6 +132,45 @@ TEST_F(AimLineTest, TheBallKeepsToItsLineInSlowMotion) {
     }
 }
 
+// What the ball counts in steps (how long it remembers the chain it slid along, how long it may crawl before the engine
+// takes it) must last as long in the close-up's short steps as at the pace at which the shot was aimed, as on the line.
+TEST_F(AimLineTest, TheBallCountsTimeAtThePaceItWasAimedAt) {
+    Lay(R"({"put": "stone", "at": [0, 9]})");
+    const Ref<CollisionableObject> peg = Piece<CollisionableObject>();
+    for (const int slower : {1, SLOWER}) {
+        SCOPED_TRACE(slower);
+        Time::SetScale(1.15f);
+        SetPhysicsStep(0.023f);
+        // Straight down onto the peg's crown, and back up to hang at the top of its hop.
+        Throw("normal", {0, 10.6f}, {0, -10}, 3);
+        Time::SetScale(1.15f / slower);
+        SetPhysicsStep(0.023f / slower);
+        // One physics step, at whatever pace of frames the time scale gives: the ball moves at each.
+        const auto slowStep = [&] {
+            for (const Vec2 at = ball->lastPosition; ball->lastPosition == at;) {
+                runtime->Frame(Time::PhysicsStep() / Time::Scale() / 4);
+            }
+        };
+        int step = 0;
+        while (step < 10 * slower && ball->lastVelocity.y < 0) ++step, slowStep();
+        ASSERT_GT(ball->lastVelocity.y, 0) << "it never reached the peg";
+
+        // The line forgets the chain five of its points after a hit; the ball after the same time.
+        ball->previousCurvedObject = peg;
+        for (int after = 1; after < 5 * slower - 1; ++after) slowStep();
+        EXPECT_EQ(ball->previousCurvedObject, peg);
+        slowStep();
+        EXPECT_EQ(ball->previousCurvedObject, nullptr);
+
+        bool keptItsFlight = true;
+        for (; step < 45 * slower; ++step, slowStep()) keptItsFlight = keptItsFlight && ball->simulated;
+        EXPECT_TRUE(keptItsFlight) << "the engine took it at the top of its hop";
+        DestroyNow(ball->Object());
+    }
+    Time::SetScale(1);
+    SetPhysicsStep(0.023f);
+}
+
 TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
     Lay(R"({"put": "stone launcher bumper stone launcher", "at": [0, 9.5], "grid": [10, 4], "spacing": 1.05, "stagger": true},
            {"put": "bumper_right", "at": [-5.2, 12.4], "mirror": "x"}, {"put": "branch", "at": [-5.9, 6.6]})");

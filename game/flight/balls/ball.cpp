@@ -109,9 +109,8 @@ void Ball::Fly() {
     }
     if (_gone) return;
 
-    if (++lastCurvedCollisionSteps * Time::Scale() >= PhysicsSimulation::CHAIN_MEMORY_STEPS) {
-        previousCurvedObject = nullptr;
-    }
+    lastCurvedCollisionSteps += AimedSteps();
+    if (ChainForgotten()) previousCurvedObject = nullptr;
     if (!physicsPaused && !skipStopCheck && _rest.Step(Object()->LocalPosition(), lastVelocity, sleepTime)) {
         Messenger::Broadcast(events::BallInTheBox, this);
     }

@@ -213,6 +213,10 @@ private:
     std::optional<Vec2> TakeForcedPosition();
     void PushBack(const Obstacle& obstacle, Vec2 velocityChange, bool alsoBodies) const;
     void StopIfStalled();
+    /// The share of a step at the pace of aiming that this physics step is.
+    float AimedSteps() const;
+    /// The line forgets the curved element last touched after so many of its points; so does the ball, at any pace.
+    bool ChainForgotten() const;
     void DropGemCollider();
 
     void LandInBox(Ref<SceneObject> bottom);
@@ -234,14 +238,17 @@ private:
     bool fixedBallType = false, fixedBallTypeWithoutPhysics = false;
 
     Slide _slide;
-    int lastCurvedCollisionSteps = 0;
+    /// Counted in steps at the pace of play, so that a slow motion keeps them as long as the line did.
+    float lastCurvedCollisionSteps = 0;
     /// Follows a sliding ball, to shove loose gems out of its way.
     Ref<Body> splineGemsCollider;
     Ref<glint::Collider> previousTrigger;
     bool sameTrigger = false;
     float triggerEnterStep = 0;
     bool cancelSimulationIfStopped = false;
-    int stepsStopped = 0;
+    float stepsStopped = 0;
+    /// The pace at which the ball was aimed; a step of 0 stands for the pace of each step, as for a ball never fired.
+    float _aimedScale = 1, _aimedStep = 0;
     /// The engine must not report again the last computed hit.
     bool skipCollision = false;
     Ref<SceneObject> skipIfCollidedWith;

@@ -4,10 +4,12 @@
 #include "elements/bodies/physics_object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "engine/scene/time.h"
 #include "flight/balls/ball.h"
 #include "flight/shot/cast_masks.h"
 #include "flight/shot/element_kinds.h"
 #include "flight/shot/obstacle.h"
+#include "play/controller/game_controller.h"
 
 namespace glint {
 namespace {
@@ -21,6 +23,8 @@ constexpr float JOINT_HIT_FORCE = 200;
 constexpr float JOINT_SLIDE_FORCE = 35;
 constexpr int PUSHABLE_LAYER = 15;
 constexpr float PUSHABLE_FORCE = 16;
+/// What the sum of many short steps may fall short of a whole one.
+constexpr float STEP_ROUNDING = 1e-3f;
 
 /// Makes `next`, which may be none, the trigger that the ball is in, and tells the one that it has left.
 void ChangeTrigger(Ref<Collider>& current, Ref<Collider> next, const Ball& ball) {
@@ -36,6 +40,9 @@ void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
     simulatedBounces = bounces;
     simulated = true;
     SetEngineDriven(false);
+    const GameController::TimeSettings play = GameController::PlayTime();
+    _aimedScale = play.scale;
+    _aimedStep = play.physicsStep;
     BeginSegment({position, velocity});
     if (trail) trail->SetActive(true);
 }
@@ -194,6 +201,8 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
         bounce.position = successor->TakeForcedPosition().value_or(bounce.position);
         successor->BeginSegment(bounce);
         successor->skipIfCollidedWith = obstacle.object;
+        successor->_aimedScale = _aimedScale;
+        successor->_aimedStep = _aimedStep;
     }
     return false;
 }
@@ -261,8 +270,18 @@ void Ball::PushBack(const Obstacle& obstacle, Vec2 velocityChange, bool alsoBodi
 void Ball::StopIfStalled() {
     const bool stalled =
         cancelSimulationIfStopped && simulated && simulatedBounces > 0 && glm::length(lastVelocity) < STALLED_SPEED;
-    stepsStopped = stalled ? stepsStopped + 1 : 0;
-    if (stepsStopped >= STALLED_STEPS) simulatedBounces = 0;
+    stepsStopped = stalled ? stepsStopped + AimedSteps() : 0;
+    if (stepsStopped >= STALLED_STEPS - STEP_ROUNDING) simulatedBounces = 0;
+}
+
+float Ball::AimedSteps() const { return _aimedStep > 0 ? Time::PhysicsStep() / _aimedStep : 1; }
+
+bool Ball::ChainForgotten() const {
+    // At the pace of aiming the memory lasts the whole steps that it takes to reach its length in steps of the time
+    // scale, as many as the line keeps it for.
+    const float scale = _aimedStep > 0 ? _aimedScale : Time::Scale();
+    const float wholeSteps = std::ceil(PhysicsSimulation::CHAIN_MEMORY_STEPS / scale - STEP_ROUNDING);
+    return lastCurvedCollisionSteps >= wholeSteps - STEP_ROUNDING;
 }
 
 void Ball::DropGemCollider() {

@@ -243,6 +243,11 @@ Routine GameController::ChangeTimeScale(float timeScale, float time, float delay
     return RampTimeScale(timeScale, time, delay, false);
 }
 
+GameController::TimeSettings GameController::PlayTime() {
+    const GameController* const game = instance.Get();
+    return game && game->_playTime ? *game->_playTime : TimeSettings{Time::Scale(), Time::PhysicsStep()};
+}
+
 Routine GameController::RestoreTimeScale(float time, float delay) { return RampTimeScale(0, time, delay, true); }
 
 Routine GameController::RampTimeScale(float timeScale, float time, float delay, bool restoring) {

@@ -145,6 +145,12 @@ public:
     void DestroyAllBalls();
     void IncreaseMultiplier(int multiplier) { scoreMultiplier += multiplier; }
 
+    struct TimeSettings {
+        float scale, physicsStep;
+    };
+    /// The pace of play, which a slow motion under way keeps for its end: the pace at which a shot was aimed.
+    static TimeSettings PlayTime();
+
     /// Ramps the time scale in real time, keeping the physics step in proportion. The first change remembers the
     /// settings of play that it found, for `RestoreTimeScale`. A change takes over from any still under way. The
     /// caller runs the routine, so that stopping its own routines calls the change off.
@@ -231,9 +237,6 @@ private:
     /// A blizzard destroys the broken cover that it replaces, so that one cannot restore itself.
     void ReplaceLostCovers();
 
-    struct TimeSettings {
-        float scale, physicsStep;
-    };
     /// What the slow motions found; none while play runs at its own pace.
     std::optional<TimeSettings> _playTime;
     /// Tells a ramp that a later one has taken over.
