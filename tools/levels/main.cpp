@@ -62,10 +62,10 @@ void Sweep(ProvingGround& ground, const LevelData& level, const Request& request
         const SweepTally& t = tallies[way];
         total[way].Add(t);
         const SweepTally& all = total[way];
-        fmt::print("| {} | {} | {} | {} | {}/{} | {:.3f} | {}/{}/{} | all: {}/{} of {}, {} changed; {}/{}/{} |\n",
-                   level.name, ways[way], t.shots, t.changed, t.kept, t.shown, t.worstMiss, t.restsInFreeFall,
-                   t.restsMoving, t.rests, all.kept, all.shown, all.shots, all.changed, all.restsInFreeFall,
-                   all.restsMoving, all.rests);
+        fmt::print("| {} | {} | {} | {} | {}/{}/{} | {:.3f} | {}/{}/{} | all: {}/{}/{} of {}, {} changed; {}/{}/{} |\n",
+                   level.name, ways[way], t.shots, t.changed, t.everyKept, t.kept, t.shown, t.worstMiss,
+                   t.restsInFreeFall, t.restsMoving, t.rests, all.everyKept, all.kept, all.shown, all.shots,
+                   all.changed, all.restsInFreeFall, all.restsMoving, all.rests);
     }
     // On a board that stands, the first contact is never anywhere but where the line shows it.
     const SweepTally& plain = tallies[0];

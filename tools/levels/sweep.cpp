@@ -4,6 +4,7 @@
 
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
+#include "elements/base/collisionable_object.h"
 #include "elements/events.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -15,6 +16,7 @@
 #include "flight/cannon/trajectory_drawer.h"
 #include "flight/events.h"
 #include "flight/shot/cast_masks.h"
+#include "flight/shot/element_kinds.h"
 #include "play/controller/game_controller.h"
 
 namespace glint {
@@ -102,6 +104,28 @@ struct Watch {
     }
 };
 
+/// A contact of the line's with a gadget that a ball goes on through, which the ball does not count as a bounce.
+bool PassesThrough(Vec2 contact, float radius) {
+    const std::vector<Ref<Collider>> there = Physics::OverlapCircle(contact, radius + TOUCH_GAP, CastMasks::Flight());
+    return std::ranges::any_of(there, [](const Ref<Collider>& collider) {
+        return ElementKinds::IsPassThrough(collider->Get<CollisionableObject>());
+    });
+}
+
+/// Each contact that the line draws, one a segment after the first, is the ball's bounce of the same rank.
+bool KeepsEveryContact(const TrajectoryData& line, const std::vector<Vec2>& bounces, float radius) {
+    std::size_t rank = 0;
+    const std::vector<std::vector<Vec3>>& segments = line.lineData.linePoints;
+    for (std::size_t s = 1; s < segments.size(); ++s) {
+        if (segments[s].empty() || PassesThrough(segments[s].front(), radius)) continue;
+        if (rank == bounces.size() || glm::distance(bounces[rank], Vec2(segments[s].front())) >= TOLERANCE) {
+            return false;
+        }
+        ++rank;
+    }
+    return true;
+}
+
 /// Fires one shot as the line shows it, and follows the ball until all balls are at rest.
 void Shoot(Driver& driver, float degrees, Watch& watch) {
     const Way way = watch.way;
@@ -128,6 +152,7 @@ void Shoot(Driver& driver, float degrees, Watch& watch) {
     // The cannon fires once the ball has reached the barrel.
     const bool fired = driver.WaitUntil([&] { return cannon.Shoot(); }, 5) &&
                        driver.WaitUntil([&] { return static_cast<bool>(ball); }, 5);
+    const float radius = fired ? ball->radius : 0;
     if (fired && way == Way::SUPER_AIM_SLOWED) game.StartRoutine(game.ChangeTimeScale(SLOW_MOTION, 0, 0));
 
     driver.WaitUntil(
@@ -161,14 +186,15 @@ void Shoot(Driver& driver, float degrees, Watch& watch) {
         miss = std::min(miss, glm::distance(bounces[i], mark));
     }
     tally.kept += miss < TOLERANCE;
+    tally.everyKept += miss < TOLERANCE && KeepsEveryContact(line, bounces, radius);
     tally.worstMiss = std::max(tally.worstMiss, std::min(miss, 99.f));
 }
 
 std::string Serialize(const std::array<SweepTally, 3>& tallies) {
     std::ostringstream out;
     for (const SweepTally& t : tallies) {
-        out << t.shots << ' ' << t.changed << ' ' << t.shown << ' ' << t.kept << ' ' << t.worstMiss << ' ' << t.rests
-            << ' ' << t.restsMoving << ' ' << t.restsInFreeFall << ' ';
+        out << t.shots << ' ' << t.changed << ' ' << t.shown << ' ' << t.kept << ' ' << t.everyKept << ' '
+            << t.worstMiss << ' ' << t.rests << ' ' << t.restsMoving << ' ' << t.restsInFreeFall << ' ';
     }
     return out.str();
 }
@@ -177,7 +203,8 @@ std::array<SweepTally, 3> Deserialize(const std::string& text) {
     std::istringstream in(text);
     std::array<SweepTally, 3> tallies;
     for (SweepTally& t : tallies) {
-        in >> t.shots >> t.changed >> t.shown >> t.kept >> t.worstMiss >> t.rests >> t.restsMoving >> t.restsInFreeFall;
+        in >> t.shots >> t.changed >> t.shown >> t.kept >> t.everyKept >> t.worstMiss >> t.rests >> t.restsMoving >>
+            t.restsInFreeFall;
     }
     return tallies;
 }
@@ -189,6 +216,7 @@ void SweepTally::Add(const SweepTally& other) {
     changed += other.changed;
     shown += other.shown;
     kept += other.kept;
+    everyKept += other.everyKept;
     worstMiss = std::max(worstMiss, other.worstMiss);
     rests += other.rests;
     restsMoving += other.restsMoving;
