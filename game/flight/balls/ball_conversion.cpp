@@ -79,6 +79,8 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     initialVelocity = source.initialVelocity;
     step = source.step;
     previousCurvedObject = source.previousCurvedObject;
+    _aimedScale = source._aimedScale;
+    _aimedStep = source._aimedStep;
     _slide = source._slide;
     computedBounces = source.computedBounces;
     // Its new collider touches what the old one has just hit, and the engine must not report that as a new hit.

@@ -201,8 +201,6 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
         bounce.position = successor->TakeForcedPosition().value_or(bounce.position);
         successor->BeginSegment(bounce);
         successor->skipIfCollidedWith = obstacle.object;
-        successor->_aimedScale = _aimedScale;
-        successor->_aimedStep = _aimedStep;
     }
     return false;
 }
