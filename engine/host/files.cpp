@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -79,6 +80,19 @@ int SyncFolder(const std::string& path) {
     });
 }
 
+/// Fails with EEXIST, rather than replacing it, when a file already has the new name.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    // A file system that cannot rename so: a second name, which is never made over another file, then the first
+    // name taken away.
+    if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0 || errno == ENOENT;
+    if (errno == EEXIST) return false;
+    // Nor link: the name was seen free just before.
+    errno = 0;
+    return !Files::Exists(to) ? std::rename(from.c_str(), to.c_str()) == 0 : (errno = EEXIST, false);
+}
+
 /// The build puts `assets` and `baked` beside the programs; an installation puts both under share/.
 std::vector<fs::path> ShippedFolders() {
     std::error_code error;
@@ -134,10 +148,16 @@ WriteOutcome Files::ReplaceAndReadBack(const std::string& path, std::string_view
 WriteOutcome Files::SetAside(const std::string& path, std::string* aside) {
     if (discardWrites) return {};
     std::string free = path + ".damaged";
-    for (int number = 2; Exists(free); ++number) free = path + ".damaged" + std::to_string(number);
-    errno = 0;
-    const int error = Step(WriteStep::RENAME, free, [&] { return std::rename(path.c_str(), free.c_str()) == 0; });
-    if (error) return {error};
+    for (int number = 2;; ++number) {
+        if (!Exists(free)) {
+            errno = 0;
+            const int error = Step(WriteStep::RENAME, free, [&] { return RenameWithoutReplacing(path, free); });
+            if (!error) break;
+            // Another file took the name after it was found free; the next name is tried.
+            if (error != EEXIST) return {error};
+        }
+        free = path + ".damaged" + std::to_string(number);
+    }
     if (aside) *aside = free;
     return {SyncFolder(free)};
 }

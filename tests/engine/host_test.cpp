@@ -39,6 +39,24 @@ TEST_F(HostTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(HostTest, ADamagedFileIsNeverSetAsideOverAFileThatTookItsNameMeanwhile) {
+    const std::string path = settings.dataFolder + "/UserData_Anonymous.dat";
+    ASSERT_TRUE(Files::Replace(path, "damaged"));
+    // Another file appears under the free name between the look and the rename.
+    Files::SetFaultHook([planted = false](WriteStep step, const std::string& name) mutable {
+        if (step == WriteStep::RENAME && !std::exchange(planted, true)) (void)Files::Replace(name, "other");
+        return 0;
+    });
+    std::string aside;
+    const WriteOutcome moved = Files::SetAside(path, &aside);
+    Files::SetFaultHook({});
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(aside, path + ".damaged2");
+    EXPECT_EQ(Files::Read(path + ".damaged"), "other");
+    EXPECT_EQ(Files::Read(path + ".damaged2"), "damaged");
+    EXPECT_FALSE(Files::Exists(path));
+}
+
 /// The window events are queued before the loop starts, and a request to quit ends their list.
 int FramesPlayedAfter(std::initializer_list<SDL_WindowEventID> events, Runtime& runtime) {
     Window window{{.width = 160, .height = 100, .offscreen = true}};
