@@ -8,6 +8,8 @@ namespace {
 constexpr std::u32string_view NEVER_FIRST =
     U"!%),.:;?]»”’…、。，．：；！？）」』】》〉・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view NEVER_LAST = U"([«“‘¿¡（「『【《〈";
+/// Chinese characters that point at the one after them and make one word with it: "本关", "这里", "每次", "该球".
+constexpr std::u32string_view CHINESE_POINTERS = U"本这這那该該每此各";
 
 enum class Script { OTHER, IDEOGRAPH, HIRAGANA, KATAKANA, DIGIT, PUNCTUATION };
 
@@ -64,6 +66,7 @@ LineStart MayBreakBefore(std::u32string_view text, std::size_t index, bool japan
         return NEVER;
     // "3回", "第2": a number and what it counts.
     if (was == Script::DIGIT || (is == Script::DIGIT && before == U'第')) return NEVER;
+    if (!japanese && is == Script::IDEOGRAPH && CHINESE_POINTERS.find(before) != CHINESE_POINTERS.npos) return NEVER;
     if (!japanese || StartsJapanesePhrase(before, after)) return ALWAYS;
     return was == Script::HIRAGANA && is == Script::HIRAGANA ? IF_NEEDED : NEVER;
 }

@@ -53,11 +53,14 @@ TEST_F(TextTest, BreaksWhereReadersExpect) {
              "1\u00A0000",
              "(a) |b",
              // Chinese ends a line after any character, except before closing and after opening punctuation, or
-             // before the last character of a sentence, and keeps numbers to what they count.
+             // before the last character of a sentence, and keeps numbers to what they count and "this" or "each" to
+             // what it points at.
              "拖|动|瞄准，|点|击|发射。",
              "一|球|坚|持|12秒|即|可|获得。",
              "完|成|目标。",
              "第2关|开始",
+             "看|看|这里，|本关|免费！",
+             "本關|免費！|每次|都行",
              // Japanese ends them between phrases, and inside a run of hiragana (/) only if a phrase is too long.
              "好き/な|場所の|タイルを|一掃。",
              "ボールが/な/く/な/る|前に|目標を|達成し/よ/う。",
