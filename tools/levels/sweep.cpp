@@ -4,7 +4,6 @@
 
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
-#include "elements/base/collisionable_object.h"
 #include "elements/events.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -16,7 +15,6 @@
 #include "flight/cannon/trajectory_drawer.h"
 #include "flight/events.h"
 #include "flight/shot/cast_masks.h"
-#include "flight/shot/element_kinds.h"
 #include "play/controller/game_controller.h"
 
 namespace glint {
@@ -104,26 +102,22 @@ struct Watch {
     }
 };
 
-/// A contact of the line's with a gadget that a ball goes on through, which the ball does not count as a bounce.
-bool PassesThrough(Vec2 contact, float radius) {
-    const std::vector<Ref<Collider>> there = Physics::OverlapCircle(contact, radius + TOUCH_GAP, CastMasks::Flight());
-    return std::ranges::any_of(there, [](const Ref<Collider>& collider) {
-        return ElementKinds::IsPassThrough(collider->Get<CollisionableObject>());
-    });
-}
-
-/// Each contact that the line draws, one a segment after the first, is the ball's bounce of the same rank.
-bool KeepsEveryContact(const TrajectoryData& line, const std::vector<Vec2>& bounces, float radius) {
-    std::size_t rank = 0;
+/// Each of the ball's bounces up to the one at the mark lies on a contact of the line's, in the line's order. The line
+/// has contacts that the ball does not count, each step through a bellows' band, so that the ball's are a choice of
+/// them; any other bounce of the ball's is one that the line did not show.
+bool KeepsEveryContact(const TrajectoryData& line, const std::vector<Vec2>& bounces, Vec2 mark) {
     const std::vector<std::vector<Vec3>>& segments = line.lineData.linePoints;
-    for (std::size_t s = 1; s < segments.size(); ++s) {
-        if (segments[s].empty() || PassesThrough(segments[s].front(), radius)) continue;
-        if (rank == bounces.size() || glm::distance(bounces[rank], Vec2(segments[s].front())) >= TOLERANCE) {
-            return false;
+    std::size_t segment = 1;
+    for (const Vec2& bounce : bounces) {
+        while (segment < segments.size() &&
+               (segments[segment].empty() || glm::distance(bounce, Vec2(segments[segment].front())) >= TOLERANCE)) {
+            ++segment;
         }
-        ++rank;
+        if (segment == segments.size()) return false;
+        ++segment;
+        if (glm::distance(bounce, mark) < TOLERANCE) return true;
     }
-    return true;
+    return false;
 }
 
 /// Fires one shot as the line shows it, and follows the ball until all balls are at rest.
@@ -152,7 +146,6 @@ void Shoot(Driver& driver, float degrees, Watch& watch) {
     // The cannon fires once the ball has reached the barrel.
     const bool fired = driver.WaitUntil([&] { return cannon.Shoot(); }, 5) &&
                        driver.WaitUntil([&] { return static_cast<bool>(ball); }, 5);
-    const float radius = fired ? ball->radius : 0;
     if (fired && way == Way::SUPER_AIM_SLOWED) game.StartRoutine(game.ChangeTimeScale(SLOW_MOTION, 0, 0));
 
     driver.WaitUntil(
@@ -186,7 +179,7 @@ void Shoot(Driver& driver, float degrees, Watch& watch) {
         miss = std::min(miss, glm::distance(bounces[i], mark));
     }
     tally.kept += miss < TOLERANCE;
-    tally.everyKept += miss < TOLERANCE && KeepsEveryContact(line, bounces, radius);
+    tally.everyKept += miss < TOLERANCE && KeepsEveryContact(line, bounces, mark);
     tally.worstMiss = std::max(tally.worstMiss, std::min(miss, 99.f));
 }
 

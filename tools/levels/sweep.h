@@ -16,8 +16,8 @@ struct SweepTally {
     /// The line ended on a contact, out of the water, on a board that stood; and the ball's last bounce in computed
     /// flight met that mark.
     int shown = 0, kept = 0;
-    /// Of those kept, the shots whose every bounce up to the mark met the line's contact in its order, the gadgets
-    /// that a ball only passes through left out.
+    /// Of those kept, the shots whose every bounce up to the mark lay on one of the line's contacts, in their order;
+    /// the line's steps through a bellows' band, which the ball does not count, may lie between.
     int everyKept = 0;
     float worstMiss = 0;
     /// Balls sent home; of them, those faster than half a unit a second and not in the box, and of those, the ones
