@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "core/player/save_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/label.h"
@@ -40,7 +42,7 @@ TEST_F(SaveNoticesTest, AFailingSaveIsToldOnceAndNotAgainWhenSavesWorkOnceMore) 
     Files::SetFaultHook([](WriteStep, const std::string& path) { return path.ends_with(".dat.new") ? ENOSPC : 0; });
     SaveManager::Instance()->SaveUser();
     Play("await dialogs AlertsLoadingPopover");
-    EXPECT_THAT(Shown(), HasSubstr("Not saved|Your progress cannot be saved: No space left on device."));
+    EXPECT_THAT(Shown(), HasSubstr("Not saved|Your progress cannot be saved: the disk is full."));
     EXPECT_THAT(Shown(), ::testing::EndsWith("|" + settings.dataFolder + "/"));
     Play("click Ok\nwait 1");
     SaveManager::Instance()->SaveUser();
@@ -48,6 +50,21 @@ TEST_F(SaveNoticesTest, AFailingSaveIsToldOnceAndNotAgainWhenSavesWorkOnceMore) 
     Play("wait 1\nexpect no dialogs AlertsLoadingPopover");
     SaveManager::Instance()->SaveUser();
     Play("wait 1\nexpect no dialogs AlertsLoadingPopover");
+}
+
+TEST_F(SaveNoticesTest, TheReasonForAFailingSaveIsInThePlayersLanguageWhereTheGameKnowsIt) {
+    settings.language = SystemLanguage::German;
+    Play("progress 3\nwait 3");
+    for (const auto& [error, reason] :
+         {std::pair{EROFS, "der Ordner ist schreibgeschützt."}, std::pair{EIO, "Input/output error."}}) {
+        Files::SetFaultHook(
+            [error](WriteStep, const std::string& path) { return path.ends_with(".dat.new") ? error : 0; });
+        Play("restart\nwait 3");
+        SaveManager::Instance()->SaveUser();
+        Play("await dialogs AlertsLoadingPopover");
+        EXPECT_THAT(Shown(), HasSubstr(std::string("Dein Spielstand kann nicht gespeichert werden: ") + reason));
+        Files::SetFaultHook({});
+    }
 }
 
 }  // namespace
