@@ -282,6 +282,14 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNo
                 const Rect band = OnScreen(*ribbon->Get<glint::Widget>());
                 EXPECT_FALSE(Overlap(button, band)) << name << ": " << Describe(button) << " on " << Describe(band);
             }
+            // The coins shown with a dialog that sells for them stand apart from its close button.
+            const Ref<SceneObject> purse = FindBelow(*dialog->Object(), "Purse");
+            if (purse && purse->IsActive() && purse->Get<glint::Widget>()) {
+                constexpr float GAP = 8;
+                const Rect coins = OnScreen(*purse->Get<glint::Widget>());
+                EXPECT_FALSE(Overlap({button.min - GAP, button.max + GAP}, coins))
+                    << name << ": " << Describe(button) << " beside " << Describe(coins);
+            }
         }
         // A title is one line across its ribbon, shrunk if it must be.
         if (ribbon && ribbon->IsActive()) {
