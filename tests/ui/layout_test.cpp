@@ -105,6 +105,10 @@ TEST_P(LayoutTest, TheCoinsShownWithTheOfferOfBallsHideNoButtonAndNoDialog) {
     const Ref<SceneObject> purse = Scenes::FindWithTag("FakeCoins")->Child(0);
     ASSERT_TRUE(purse->IsActive());
     const Rect coins = OnScreen(*purse->Get<glint::Widget>());
+    // They stand in the column of power-ups, off the board and its walls.
+    const Rect bar = OnScreen(*Find("Screen/Hud/PowerUps/Bar"));
+    EXPECT_GE(coins.min.x, bar.min.x - 1) << Describe(coins) << " leaves the column " << Describe(bar);
+    EXPECT_LE(coins.max.x, bar.max.x + 1) << Describe(coins) << " leaves the column " << Describe(bar);
     std::vector<Ref<glint::Widget>> around = {Find("LevelPopoverLandscape/Panel")};
     for (const Ref<SceneObject>& slot : Scenes::Find("Screen/Hud/PowerUps/Bar")->Children()) {
         around.push_back(slot->Get<glint::Widget>());
