@@ -179,6 +179,8 @@ def main():
     flags.add_argument("--readme", action="store_true", help="take the README's pictures into docs/screenshots/")
     options = flags.parse_args()
     if options.readme:
+        if not shutil.which("convert"):
+            sys.exit("readme: the pictures are kept as JPEG by ImageMagick's convert; on Debian: apt-get install imagemagick")
         folder = options.out / "readme"
         folder.mkdir(parents=True, exist_ok=True)
         done, last = run(options.playtest, folder, "en", "1280x720", readme(folder))
