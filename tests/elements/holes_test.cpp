@@ -48,6 +48,15 @@ TEST_F(HolesTest, AHoleTakesABallOnceThoughItLeapsOutAndFallsInAgain) {
         ASSERT_TRUE(RunUntil([&] { return !ball; }, 6)) << bounces;
         EXPECT_EQ(CountBroadcasts("BallInTheHole"), before + 1) << bounces;
     }
+    for (const int bounces : {COMPUTED, BY_ENGINE}) {
+        // A ball that changes kind in the water is still the one ball that the water has taken.
+        const int before = CountBroadcasts("BallInTheHole");
+        const Ref<Ball> ball = BoardTest::Throw({0.3f, 5.6f}, {0, -3}, bounces);
+        ASSERT_TRUE(RunUntil([&] { return CountBroadcasts("BallInTheHole") > before; }, 2)) << bounces;
+        const Ref<Ball> fire = ball->ConvertBall(BallType::FIRE);
+        ASSERT_TRUE(RunUntil([&] { return !fire; }, 6)) << bounces;
+        EXPECT_EQ(CountBroadcasts("BallInTheHole"), before + 1) << bounces;
+    }
     Lay(R"({"put": "gem", "at": [0.3, 6]})");
     const Ref<TrollGem> gem = Piece<TrollGem>();
     gem->Object()->SetPosition({0.3f, 4.7f, 0});

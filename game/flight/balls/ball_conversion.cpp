@@ -68,6 +68,8 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     _frozen = source._frozen;
     _rest.timeStamp = source._rest.timeStamp;
     _rest.lastProgress = source._rest.lastProgress;
+    // The water has taken the ball already, whatever kind it has become.
+    _inWater = source._inWater;
 
     lastPosition = source.lastPosition;
     lastVelocity = source.lastVelocity;
