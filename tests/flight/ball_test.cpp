@@ -233,28 +233,35 @@ TEST_F(BallTest, TheGemColliderGoesWithItsBall) {
 }
 
 TEST_F(BallTest, ABallRollingInABowlOfStoneGainsNothingAndComesToRest) {
-    // A bowl of bent bricks, which the ball slides along in computed flight, and one of pegs. Dropped from below the
-    // rims, a ball that gains no energy never swings higher than it started, and never leaves.
-    for (const char* bowl : {R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 190, "to": 350}})",
-                             R"({"put": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 200, "to": 340},
-                                 "spacing": 0.5})"}) {
-        Lay(bowl);
-        const int restsBefore = CountBroadcasts("BallInTheBox");
-        Throw("normal", {-2, 8.9f}, {0, 0}, 3);
-        const float start = ball->Object()->Position().y, began = Time::Now();
-        float highest = -100, restedAfter = -1;
-        // Nothing sends it home here, so it rolls on after it is found at rest, and shows whether it gains.
-        while (ball && !ball->IsGone() && Time::Now() - began < 40) {
-            RunStep();
-            if (ball && Time::Now() - began > 0.3f) highest = std::max(highest, ball->Object()->Position().y);
-            if (restedAfter < 0 && CountBroadcasts("BallInTheBox") > restsBefore) restedAfter = Time::Now() - began;
+    // A bowl of bent bricks, which the ball slides along in computed flight, and one of pegs, at each physics step
+    // of the game. Dropped from below the rims onto the steep side, so that it glances off into a slide, a ball that
+    // gains no energy never swings higher than it started, and never leaves.
+    const float normalStep = Time::PhysicsStep();
+    for (const float physicsStep : {0.02f, 0.023f, 0.033f}) {
+        for (const char* bowl : {R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 190, "to": 350}})",
+                                 R"({"put": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 200, "to": 340},
+                                     "spacing": 0.5})"}) {
+            SCOPED_TRACE(fmt::format("{} at a step of {} s", bowl, physicsStep));
+            Time::SetPhysicsStep(physicsStep);
+            Lay(bowl);
+            const int restsBefore = CountBroadcasts("BallInTheBox");
+            Throw("normal", {-2.5f, 9.2f}, {0, 0}, 3);
+            const float start = ball->Object()->Position().y, began = Time::Now();
+            float highest = -100, restedAfter = -1;
+            // Nothing sends it home here, so it rolls on after it is found at rest, and shows whether it gains.
+            while (ball && !ball->IsGone() && Time::Now() - began < 40) {
+                RunStep();
+                if (ball && Time::Now() - began > 0.3f) highest = std::max(highest, ball->Object()->Position().y);
+                if (restedAfter < 0 && CountBroadcasts("BallInTheBox") > restsBefore) restedAfter = Time::Now() - began;
+            }
+            EXPECT_LE(highest, start + 0.01f);
+            EXPECT_TRUE(ball && !ball->IsGone()) << "it left the bowl";
+            EXPECT_GE(restedAfter, 0) << "never at rest";
+            EXPECT_LE(restedAfter, RestCheck::IDLE_SECONDS + 0.5f);
+            if (ball) ball->Die();
         }
-        EXPECT_LE(highest, start + 0.01f) << bowl;
-        EXPECT_TRUE(ball && !ball->IsGone()) << bowl << ": it left the bowl";
-        EXPECT_GE(restedAfter, 0) << bowl << ": never at rest";
-        EXPECT_LE(restedAfter, RestCheck::IDLE_SECONDS + 0.5f) << bowl;
-        if (ball) ball->Die();
     }
+    Time::SetPhysicsStep(normalStep);
 }
 
 TEST_F(BallTest, ABallInFreeFallIsNeverAtRest) {
