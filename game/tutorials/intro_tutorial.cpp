@@ -137,6 +137,7 @@ void IntroTutorial::StageFirstLevel() {
     _scenery = MakeScenery("Filo");
     if (!enableCinemaMode) Switch(skipIntroButton, true);
     QualityBenchmark::Instance()->StartBenchmark("Intro");
+    SubtitlesController::instance->PlaceForCloseUp(Framing() != Zoom::None);
     SubtitlesController::instance->PlaySubtitles("Intro");
     boardBackground->color = Color::White().WithAlpha(0);
     boardBackgroundIntro->sprite = Sprite::Load(boardBackgroundIntroPath);
@@ -179,6 +180,7 @@ void IntroTutorial::Cue(std::initializer_list<Character> characters, std::string
 
 void IntroTutorial::PlayTimed(std::initializer_list<Character> characters, const std::string& name, float length) {
     Cue(characters, "Intro" + name);
+    SubtitlesController::instance->PlaceForCloseUp(Framing() != Zoom::None);
     SubtitlesController::instance->PlaySubtitles(name);
     Schedule("EndCharacterIntro", length);
 }

@@ -14,6 +14,7 @@
 #include "map/nodes/level_button.h"
 #include "play/dialogs/popover.h"
 #include "tests/ui/level_screen_test.h"
+#include "tutorials/characters/voice_over.h"
 #include "ui/screen/score_container.h"
 
 #include "tools/playtest/game_state.h"
@@ -71,6 +72,8 @@ protected:
         settings.width = GetParam().width;
         settings.height = GetParam().height;
         settings.language = GetParam().language;
+        // The first run began before the window and the language were set.
+        Play("restart");
     }
 
     static Ref<glint::Widget> Find(std::string_view path) {
@@ -241,6 +244,56 @@ TEST_P(LayoutTest, TheIntrosLastSubtitleNeverLiesOverTheGoalReminder) {
             EXPECT_FALSE(Overlap(line, card)) << Describe(line) << " over " << Describe(card);
     }
     EXPECT_GT(reminderSeen, 0);
+}
+
+/// Where the letters of a one-line label lie: as wide as its text and an em high, about the middle of its box.
+Rect LettersOnScreen(const Label& label) {
+    const Rect box = OnScreen(*label.GetWidget());
+    const Vec2 scale = box.Size() / glm::max(label.GetWidget()->Size(), Vec2(1));
+    const Vec2 half = Vec2(label.Layout().extent.x, label.Layout().size) * scale / 2.f;
+    return {box.Center() - half, box.Center() + half};
+}
+
+TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacter) {
+    // The first start plays level zero's intro; the others come with their levels.
+    const std::pair<const char*, const char*> intros[] = {
+        {"level zero", "wait 1\nuntil LevelLoaded"},
+        {"hearts", "progress 1\nlevel 0 3\nuntil LevelLoaded"},
+        {"holes", "progress 1\nlevel 0 20\nuntil LevelLoaded"},
+        {"paint", "progress 1\nlevel 0 46\nuntil LevelLoaded"},
+        {"summer", "progress 1\nlevel 5 0\nuntil LevelLoaded"},
+    };
+    for (const auto& [intro, start] : intros) {
+        // English shows subtitles only while the effects are off.
+        Play(fmt::format("pref LastQualityBenchmark 3\npref SoundFxOff 1\n{}", start));
+        int linesSeen = 0;
+        for (int frame = 0; frame < 60 * 16; frame += 6) {
+            RunFrames(6);
+            std::vector<std::pair<std::string, Rect>> lines;
+            for (const Ref<Label>& label : VisibleLabels()) {
+                if (label->Object()->Path().find("Cinema/Subtitles") == std::string::npos) continue;
+                if (label->color.a < 0.5f) continue;
+                lines.emplace_back(label->text, LettersOnScreen(*label));
+            }
+            if (lines.empty()) continue;
+            ++linesSeen;
+            for (const Ref<Speaker>& speaker : Scenes::FindAll<Speaker>()) {
+                for (const Ref<Renderer>& part : speaker->Object()->GetAllInChildren<Renderer>()) {
+                    // Nor the shadow on the ground nor the halo of a lantern is part of the figure.
+                    const std::string& name = part->Object()->Name();
+                    if (!part->IsLive() || name == "Shadow" || name == "Glow") continue;
+                    const Rect rect = OnScreen(*part);
+                    for (const auto& [text, line] : lines) {
+                        EXPECT_FALSE(Overlap(line, rect))
+                            << intro << " at frame " << frame << ": \"" << text << "\" " << Describe(line) << " over "
+                            << part->Object()->Path() << " " << Describe(rect);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(linesSeen, 0) << intro;
+        Play("restart");
+    }
 }
 
 TEST_P(LayoutTest, ThePauseCoversALessonsCaptionAndGivesItBackAfterwards) {

@@ -51,6 +51,7 @@ void SubtitlesController::Describe(TypeBuilder<SubtitlesController>& type) {
         .Field("disappearTime", &Self::disappearTime)
         .Field("scrollTime", &Self::scrollTime)
         .Required("colors", &Self::colors)
+        .Field("closeUpPlace", &Self::closeUpPlace)
         .Method("CheckVolume", &Self::CheckVolume);
 }
 GLINT_COMPONENT(SubtitlesController);
@@ -58,6 +59,7 @@ GLINT_COMPONENT(SubtitlesController);
 void SubtitlesController::OnCreate() {
     instance = this;
     bounds = container->Object()->Parent()->Get<Widget>();
+    _usualPlace = Placement::Of(*bounds);
     container->Get<ColumnLayout>()->spacing = spacing;
     canvasGroup->alpha = 0;
     MuteSwitchButton::InitMuteSwitchButton();
@@ -76,6 +78,21 @@ void SubtitlesController::PlaySubtitles(const std::string& subtitlesName) {
     _startTime = Time::Now();
     StartRoutine(FadeInSubtitles(fadeInTime, fadeInDelay), "FadeInSubtitles");
     StartRoutine(WaitForFirst());
+}
+
+SubtitlesController::Placement SubtitlesController::Placement::Of(const Widget& widget) {
+    return {widget.AnchorMin(), widget.AnchorMax(), widget.Pivot(), widget.AnchoredPosition(), widget.SizeDelta()};
+}
+
+void SubtitlesController::Placement::ApplyTo(Widget& widget) const {
+    widget.SetAnchors(anchorMin, anchorMax);
+    widget.SetPivot(pivot);
+    widget.SetSizeDelta(size);
+    widget.SetAnchoredPosition(position);
+}
+
+void SubtitlesController::PlaceForCloseUp(bool closeUp) {
+    (closeUp && closeUpPlace ? Placement::Of(*closeUpPlace) : _usualPlace).ApplyTo(*bounds);
 }
 
 void SubtitlesController::StopSubtitles(float fadeTime) {

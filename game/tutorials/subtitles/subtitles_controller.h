@@ -51,10 +51,15 @@ public:
     /// By speaker.
     std::vector<Color> colors;
     Ref<Widget> bounds;
+    /// Where the panel stands instead while the camera is near the characters, whose figures then fill the lower part
+    /// of the picture.
+    Ref<Widget> closeUpPlace;
 
     static void Describe(TypeBuilder<SubtitlesController>& type);
 
     void PlaySubtitles(const std::string& subtitlesName);
+    /// Moves the panel to `closeUpPlace`, or back to where the template puts it.
+    void PlaceForCloseUp(bool closeUp);
     /// Lines on screen leave by their own rules.
     void StopSubtitles(float fadeTime);
     void StopIntroSubtitles();
@@ -70,6 +75,13 @@ public:
     void Scroll(float height, bool fast);
 
 private:
+    struct Placement {
+        Vec2 anchorMin, anchorMax, pivot, position, size;
+
+        static Placement Of(const Widget& widget);
+        void ApplyTo(Widget& widget) const;
+    };
+
     void OnCreate() override;
     void OnFrame() override;
 
@@ -90,6 +102,7 @@ private:
     bool _firstCheck = true;
     /// The panel shows at the lower of the two: what language and sound allow, and what its own fades ask for.
     float _maxAlpha = 0, _targetAlpha = 0;
+    Placement _usualPlace{};
 };
 
 }  // namespace glint
