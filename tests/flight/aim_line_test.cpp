@@ -182,6 +182,22 @@ TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
     }
 }
 
+TEST_F(AimLineTest, TheLineEndsWhereSteamPutsTheBallOut) {
+    Lay(R"({"put": "geyser", "at": [0, 8], "with": {"eternal": true}})");
+    const Vec2 from{-2, 9}, velocity{6, 0};
+    const TrajectoryData data = Predict(from, velocity, 3);
+    ASSERT_GT(data.trajectory.size(), 2);
+    for (std::size_t i = 1; i < data.trajectory.size(); ++i) {
+        EXPECT_GT(data.trajectory[i].x, data.trajectory[i - 1].x) << "the line turns back at point " << i;
+    }
+    const float face = -0.22f - 0.192f;
+    EXPECT_NEAR(data.lineData.indicatorPosition.x, face, 0.02f) << "the mark is where the steam meets the ball";
+    EXPECT_GT(data.trajectory.back().x, face - 0.13f);
+    Throw("normal", from, velocity, 3);
+    RunFor(0.5f);
+    EXPECT_EQ(CountBroadcasts("BallDied"), 1);
+}
+
 TEST_F(AimLineTest, BallAndLineAgreeOnWhichHopsAlongAChainAreBounces) {
     Lay(R"({"bricks": "stone", "curve": [[-5.4, 7.9], [0, 8], [5.4, 7.9]]})");
     for (float fall = 0.3f; fall < 1.5f; fall += 0.05f) {

@@ -29,7 +29,7 @@ bool IsPassage(Element element) { return Is<Horn, PortalObject, TriggerUnbreakab
 bool IsBouncer(Element element) { return Is<BouncerObject>(element); }
 bool IsSnowflake(Element element) { return Is<Snowflake>(element); }
 bool PutsOutBalls(Element element) { return Is<Torch, Steam>(element); }
-bool EndsPrediction(Element element) { return Is<Torch, HoleCover, PortalObject>(element); }
+bool EndsPrediction(Element element) { return Is<Torch, Steam, HoleCover, PortalObject>(element); }
 bool IsPaintable(Element element) { return Is<CanvasObject>(element); }
 
 std::optional<PaintColor> PaintOn(Element element) {

@@ -29,7 +29,7 @@ bool IsBouncer(Element element);
 bool IsSnowflake(Element element);
 /// A ball evaporates on it.
 bool PutsOutBalls(Element element);
-/// What becomes of a ball there cannot be foreseen.
+/// It puts the ball out, or what becomes of the ball there cannot be foreseen.
 bool EndsPrediction(Element element);
 
 bool IsPaintable(Element element);
