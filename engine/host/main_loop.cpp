@@ -5,12 +5,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "engine/host/frame_times.h"
 #include "engine/host/log.h"
 #include "engine/host/window.h"
 #include "engine/input/device_events.h"
@@ -42,7 +44,8 @@ std::optional<double> SecondsSinceProcessStart() {
 
 class MainLoop {
 public:
-    MainLoop(Runtime& runtime, Window& window) : _runtime(runtime), _window(window), _painter(window) {}
+    MainLoop(Runtime& runtime, Window& window)
+        : _runtime(runtime), _window(window), _painter(window), _times(FrameTimes::FromEnvironment()) {}
 
     void Run() {
         while (!Application::WantsToQuit()) {
@@ -53,6 +56,7 @@ public:
             } else if (!Application::WantsToQuit() && SDL_WaitEvent(&event)) {
                 Handle(event);
                 _lastFrame = Clock::now();
+                _pacer.Restart(_lastFrame);
             }
         }
     }
@@ -78,25 +82,46 @@ private:
 
     void PlayFrame() {
         const Clock::time_point start = Clock::now();
+        const double processor = _times ? ThreadMilliseconds() : 0;
         const PixelRect picture = _window.Picture();
         Screen::Resize(picture.width, picture.height);
-        _runtime.Frame(Duration(start - std::exchange(_lastFrame, start)).count(), [this] { _painter.DrawFrame(); });
+        Clock::time_point drawn = start, drawing = start;
+        _runtime.Frame(Duration(start - std::exchange(_lastFrame, start)).count(), [&] {
+            drawing = Clock::now();
+            _painter.DrawFrame();
+            drawn = Clock::now();
+        });
+        const Clock::time_point presenting = Clock::now();
         _window.Present();
+        const Clock::time_point presented = Clock::now();
         if (!std::exchange(_shownOnce, true)) {
             if (const auto seconds = SecondsSinceProcessStart())
                 Log::Info("First frame shown {:.2f} s after start", *seconds);
         }
 
-        // Deadlines follow one another, so that oversleeping in one frame is made up in the next.
-        const auto period = std::chrono::round<Clock::duration>(Duration(1.0 / Time::TargetFrameRate()));
-        _deadline = std::max(_deadline + period, Clock::now());
-        std::this_thread::sleep_until(_deadline);
+        const int rate = Time::TargetFrameRate();
+        const bool late = _pacer.Presented(presented, std::chrono::round<Clock::duration>(Duration(1.0 / rate)));
+        if (_times) {
+            const auto milliseconds = [](Clock::duration span) { return Duration(span).count() * 1000; };
+            _times->Record({.at = Duration(start - _firstFrame).count(),
+                            .work = milliseconds(presented - start),
+                            .draw = milliseconds(drawn - drawing),
+                            .present = milliseconds(presented - presenting),
+                            .interval = milliseconds(presented - std::exchange(_lastPresented, presented)),
+                            .mainThread = ThreadMilliseconds() - processor,
+                            .targetRate = rate,
+                            .late = late});
+        }
+        std::this_thread::sleep_until(_pacer.Start());
     }
 
     Runtime& _runtime;
     Window& _window;
     Painter _painter;
-    Clock::time_point _lastFrame = Clock::now(), _deadline = _lastFrame;
+    std::unique_ptr<FrameTimes> _times;
+    Clock::time_point _lastFrame = Clock::now(), _firstFrame = _lastFrame, _lastPresented = _lastFrame;
+    /// Deadlines follow one another, so that oversleeping in one frame is made up in the next.
+    FramePacer _pacer{_lastFrame};
     bool _minimised = false, _shownOnce = false;
 };
 

@@ -1,5 +1,10 @@
 #include <SDL.h>
 
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/host/frame_times.h"
+
 #include "engine/host/main_loop.h"
 #include "engine/host/preferences.h"
 #include "engine/host/window.h"
@@ -90,6 +95,68 @@ TEST_F(HostTest, AMinimisedOrHiddenWindowPlaysNoFrameUntilItIsBack) {
         Restart();
         EXPECT_EQ(FramesPlayedAfter(events, *runtime), frames) << events.size() << " events";
     }
+}
+
+TEST(FramePacer, MarksAFrameLateOnlyPastItsDeadlineAndMakesUpForOversleeping) {
+    using namespace std::chrono_literals;
+    using Clock = FramePacer::Clock;
+    struct Frame {
+        Clock::duration overslept, work;
+    };
+    const struct {
+        const char* what;
+        std::initializer_list<Frame> frames;
+        Clock::duration lastStart;
+        int late;
+    } cases[] = {
+        {"in time", {{0ms, 4ms}, {0ms, 4ms}, {0ms, 4ms}}, 30ms, 0},
+        {"on the deadline", {{0ms, 10ms}}, 10ms, 0},
+        {"late", {{0ms, 11ms}}, 11ms, 1},
+        {"counted from the late one", {{0ms, 11ms}, {0ms, 2ms}}, 21ms, 1},
+        {"overslept but in time", {{0ms, 4ms}, {3ms, 6ms}, {0ms, 4ms}}, 30ms, 0},
+        {"overslept and late", {{0ms, 4ms}, {3ms, 8ms}}, 21ms, 1},
+    };
+    const Clock::duration period = 10ms;
+    for (const auto& [what, frames, lastStart, late] : cases) {
+        FramePacer pacer(Clock::time_point{});
+        int lateFrames = 0;
+        for (const auto& [overslept, work] : frames) {
+            lateFrames += pacer.Presented(pacer.Start() + overslept + work, period);
+        }
+        EXPECT_EQ(pacer.Start().time_since_epoch(), lastStart) << what;
+        EXPECT_EQ(lateFrames, late) << what;
+    }
+    FramePacer paused(Clock::time_point{});
+    paused.Restart(Clock::time_point{} + 1s);
+    EXPECT_FALSE(paused.Presented(paused.Start() + 5ms, period)) << "a pause owes no frames";
+}
+
+TEST_F(HostTest, TheMainLoopWritesEachFramesTimesWhereTheDeveloperAsks) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/frames.tsv";
+    setenv(FrameTimes::VARIABLE, path.c_str(), 1);
+    const int frames = FramesPlayedAfter({}, *runtime);
+    unsetenv(FrameTimes::VARIABLE);
+
+    std::istringstream lines(Files::Read(path).value_or(""));
+    std::string header, line;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "frame\tat_s\twork_ms\tdraw_ms\tpresent_ms\tinterval_ms\tmain_cpu_ms\ttarget_fps\tlate");
+    int rows = 0;
+    for (; std::getline(lines, line); ++rows) {
+        std::istringstream fields(line);
+        double frame = -1, at = -1, work = -1, draw = -1, present = -1, interval = -1, processor = -1;
+        int rate = 0, late = -1;
+        fields >> frame >> at >> work >> draw >> present >> interval >> processor >> rate >> late;
+        ASSERT_TRUE(fields) << line;
+        EXPECT_EQ(frame, rows);
+        EXPECT_GE(work, draw + present) << line;
+        EXPECT_GT(processor, 0) << line;
+        EXPECT_EQ(rate, Time::TargetFrameRate());
+        EXPECT_TRUE(late == 0 || late == 1);
+    }
+    EXPECT_EQ(rows, frames);
+    EXPECT_GT(rows, 0);
 }
 
 TEST(Language, FollowsTheLocaleName) {

@@ -1,0 +1,42 @@
+#include "engine/host/frame_times.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/host/log.h"
+
+namespace glint {
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+std::unique_ptr<FrameTimes> FrameTimes::FromEnvironment() {
+    const char* path = std::getenv(VARIABLE);
+    if (!path || !*path) return nullptr;
+    auto times = std::make_unique<FrameTimes>(path);
+    if (!times->IsOpen()) {
+        Log::Warning("Cannot write the frame times to {}", path);
+        return nullptr;
+    }
+    Log::Info("Writing the frame times to {}", path);
+    return times;
+}
+
+FrameTimes::FrameTimes(const std::string& path) : _file(path, std::ios::trunc) {
+    _file << "frame\tat_s\twork_ms\tdraw_ms\tpresent_ms\tinterval_ms\tmain_cpu_ms\ttarget_fps\tlate\n";
+}
+
+void FrameTimes::Record(const FrameTiming& frame) {
+    _file << fmt::format("{}\t{:.4f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\n", _frames, frame.at, frame.work,
+                         frame.draw, frame.present, frame.interval, frame.mainThread, frame.targetRate,
+                         int(frame.late));
+    // About once a second, so that a run that is killed keeps nearly all of its record.
+    if (++_frames % 60 == 0) _file.flush();
+}
+
+}  // namespace glint
