@@ -57,6 +57,11 @@ private:
         if (keyword == "uniform") return TakeDefault(line.substr(0, line.find("//")));
         if (keyword == "#include") {
             Include(first);
+        } else if (keyword == "#pragma" && first == "full_size") {
+            for (std::string name = second; !name.empty(); name.clear(), words >> name) {
+                _shader.fullSizeTextures.push_back(name);
+            }
+            if (_shader.fullSizeTextures.empty()) Fail("full_size needs the names of textures");
         } else if (keyword == "#pragma") {
             ApplyPragma(first, second);
         } else {

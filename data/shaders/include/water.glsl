@@ -5,7 +5,7 @@ uniform sampler2D _Reflection;
 uniform float _Reflects = 0.0;
 
 vec4 Water() {
-    vec4 paint = Tinted();
+    vec4 paint = Painted();
     float swell = sin(world.z * 2.1 + Time * 1.1 + 1.6 * sin(world.x * 0.55 + Time * 0.4));
     // The banks are painted paler than the water, and stay still.
     float wet = clamp((paint.b - paint.r) * 6.0 - 1.6, 0.0, 1.0);

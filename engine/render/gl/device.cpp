@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/material.h"
@@ -73,15 +74,19 @@ Device::Device() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 
-    glGenSamplers(1, &_fullSizeSampler);
-    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const auto& [sampler, wrap] :
+         {std::pair{&_fullSizeSampler, GL_CLAMP_TO_EDGE}, {&_fullSizeTileSampler, GL_REPEAT}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
 }
 
 Device::~Device() {
     glDeleteSamplers(1, &_fullSizeSampler);
+    glDeleteSamplers(1, &_fullSizeTileSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -162,18 +167,23 @@ void Device::SetClip(const std::optional<PixelRect>& clip) {
 }
 
 void Device::SetUniforms(const Program& program, const DrawQueue::Batch& batch, const PropertyBlock& globals) {
+    const std::vector<std::string>& fullSizeTextures = batch.material->GetShader()->fullSizeTextures;
     GLint unit = 0;
     for (const Uniform& uniform : program.uniforms) {
         if (uniform.type == GL_SAMPLER_2D) {
             const TexturePtr* named = Resolve<TexturePtr>(uniform.name, batch, globals);
             const Texture* texture = named ? named->get() : nullptr;
             const bool main = batch.texture && uniform.name == "_MainTex";
+            const Texture* bound = main ? batch.texture : texture;
             glActiveTexture(GL_TEXTURE0 + unit);
-            _textures.Bind(main ? batch.texture : texture);
-            // Tiles repeat, and the sampler clamps as the other pictures do.
-            const bool fullSize = main && batch.fullSize && batch.texture->GetKind() == Texture::Kind::Baked &&
-                                  !batch.texture->GetSource().tiles;
-            glBindSampler(GLuint(unit), fullSize ? _fullSizeSampler : 0);
+            _textures.Bind(bound);
+            const bool baked = bound && bound->GetKind() == Texture::Kind::Baked;
+            const bool tiles = baked && bound->GetSource().tiles;
+            // A sprite seen at full size is one of the atlas's, which clamps.
+            const bool fullSize =
+                (main && batch.fullSize && baked && !tiles) ||
+                (baked && std::ranges::find(fullSizeTextures, uniform.name) != fullSizeTextures.end());
+            glBindSampler(GLuint(unit), !fullSize ? 0 : tiles ? _fullSizeTileSampler : _fullSizeSampler);
             glUniform1i(uniform.location, unit++);
         } else if (uniform.type == GL_FLOAT_MAT4) {
             const Mat4* given = Resolve<Mat4>(uniform.name, batch, globals);

@@ -36,8 +36,9 @@ private:
     Programs _programs;
     Textures _textures;
     GLuint _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
-    /// Filters without mip levels: for pictures that are drawn at full size, it spares the renderer choosing one.
-    GLuint _fullSizeSampler = 0;
+    /// Filters without mip levels: for pictures that are drawn at full size, it spares the renderer choosing one. One
+    /// clamps, as the other pictures do, and one repeats, for tiles.
+    GLuint _fullSizeSampler = 0, _fullSizeTileSampler = 0;
     PixelRect _area;
     bool _depthInUse = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 
 #include "engine/host/application.h"
 #include "engine/host/window.h"
@@ -200,6 +201,34 @@ TEST_F(PainterTest, APictureShownAtFullSizeOrLargerIsReadWithoutMipLevels) {
         queue.AddSprite(brush, sprite, area, Color(1, 1, 1, 1), toWorld);
         ASSERT_EQ(queue.Batches().size(), 1u) << what;
         EXPECT_EQ(queue.Batches()[0].fullSize, expected) << what;
+    }
+}
+
+TEST_F(PainterTest, TexturesThatAShaderReadsAtFullSizeGiveTheSameColoursAndStillRepeat) {
+    const std::string body =
+        "#include \"include/fragment.glsl\"\nuniform sampler2D _Pattern;\n"
+        "void main() { result = textureLod(_Pattern, uv * 3.0 - 1.0, 0.0); }\n";
+    WriteAsset("shaders/Test/Mipped.frag", body);
+    WriteAsset("shaders/Test/FullSize.frag", "#pragma full_size _Other _Pattern\n" + body);
+    const auto square = Build(R"({"name": "Square", "scale": 8, "components": {"MeshRenderer": {"mesh": "Quad"}}})");
+    const auto picture = [&](const std::string& shader, const std::string& texture) {
+        square->Get<MeshRenderer>()->SetSharedMaterial(Material::Create(shader));
+        square->Get<MeshRenderer>()->SharedMaterial()->SetTexture("_Pattern", Texture::Load(texture));
+        painter.DrawFrame();
+        return painter.ReadPicture();
+    };
+    for (const std::string texture : {"Map/Ground/snow", "Map/Sky/village"}) {
+        ASSERT_EQ(Texture::Load(texture)->GetSource().tiles, texture == "Map/Ground/snow");
+        const Bitmap mipped = picture("Test/Mipped", texture), fullSize = picture("Test/FullSize", texture);
+        std::set<std::uint32_t> colours;
+        int worst = 0;
+        for (std::size_t i = 0; i < mipped.pixels.size(); ++i) {
+            const Pixel a = mipped.pixels[i], b = fullSize.pixels[i];
+            colours.insert(a.r << 16 | a.g << 8 | a.b);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_GT(colours.size(), 20u) << texture;
+        EXPECT_LE(worst, 1) << texture;
     }
 }
 

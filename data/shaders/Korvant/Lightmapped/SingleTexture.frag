@@ -4,4 +4,4 @@
 #pragma vertex "vertex/ground_flat.vert"
 #include "include/land.glsl"
 
-void main() { result = Hazy(Tinted()); }
+void main() { result = Hazy(Painted()); }

@@ -2,4 +2,4 @@
 #pragma vertex "vertex/land_flat.vert"
 #include "include/land.glsl"
 
-void main() { result = Hazy(Tinted()); }
+void main() { result = Hazy(Painted()); }

@@ -4,4 +4,4 @@
 #pragma vertex "vertex/ground_curved.vert"
 #include "include/land.glsl"
 
-void main() { result = Hazy(Glinting(Tinted())); }
+void main() { result = Hazy(Glinting(Painted())); }

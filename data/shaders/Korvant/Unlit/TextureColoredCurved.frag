@@ -2,6 +2,6 @@
 #pragma blend opaque
 #pragma depth write
 #pragma vertex "vertex/ground_curved.vert"
-#include "include/tinted.glsl"
+#include "include/land.glsl"
 
-void main() { result = Tinted(); }
+void main() { result = Painted(); }
