@@ -1,4 +1,6 @@
 // The cannon and its balls in the real level shell, with its masks, its clock and its controller.
+#include <ranges>
+
 #include "core/config/app_config.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
@@ -112,6 +114,47 @@ TEST_F(ShotsTest, TheSweepCashesInABoosterBallAndScoresEveryShot) {
     }));
     EXPECT_GE(Score(), bonus + 3 * ScoreManager::Points("misc", "shootAllScore"));
     EXPECT_EQ(CountBroadcasts("BallShot"), 0);
+}
+
+// The close-up of a deciding shot slows time to a twentieth while the ball flies. The course after a bounce must not
+// depend on where the physics steps happen to fall: a bounce off a corner, such as the tip of a post between two holes,
+// magnifies the least difference, and had a ball miss its third mark by 0.08 units after a fall from the wall.
+TEST_F(ShotsTest, InTheCloseUpTheBallMeetsEveryContactOfItsLine) {
+    Open("", 5, LevelType::SCORE);
+    Gun().drawer->superAim = true;
+    for (float angle = 2; angle < 180; angle += 3) {
+        SCOPED_TRACE(angle);
+        while (Gun().RemainingBalls() < 2) Gun().AddBall();
+        Gun().SetRotation(angle);
+        RunFor(1);
+        // The line ends where it meets the water, and the ball sinks on into the hole.
+        constexpr float WATER = 5.1f;
+        std::vector<Vec2> contacts;
+        for (const std::vector<Vec3>& segment :
+             Gun().drawer->trajectoryData.lineData.linePoints | std::views::drop(1)) {
+            if (segment.front().y < WATER) break;
+            contacts.emplace_back(segment.front());
+        }
+        const Ref<Ball> ball = Gun().pool->GetFirstBall();
+        Messenger::Broadcast(events::Shoot);
+        ASSERT_TRUE(RunUntil([&] { return ball->onScene; }));
+        Controller().StartRoutine(Controller().ChangeTimeScale(0.05f, 0, 0));
+        std::vector<Vec2> bounces;
+        ASSERT_TRUE(RunUntil([&] {
+            if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+            return !ball || ball->IsGone() || !ball->simulated;
+        }));
+        Controller().StartRoutine(Controller().RestoreTimeScale(0, 0));
+        ASSERT_TRUE(RunUntil([] { return Controller().numBallsAlive == 0; }));
+
+        if (contacts.size() < 3) bounces.resize(std::min(bounces.size(), contacts.size()));
+        ASSERT_EQ(bounces.size(), contacts.size());
+        for (std::size_t i = 0; i < bounces.size(); ++i) {
+            EXPECT_LT(glm::distance(bounces[i], contacts[i]), 1e-4f)
+                << "bounce " << i << " at " << bounces[i].x << ", " << bounces[i].y << "; the line's at "
+                << contacts[i].x << ", " << contacts[i].y;
+        }
+    }
 }
 
 }  // namespace

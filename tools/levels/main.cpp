@@ -15,6 +15,7 @@ struct Request {
     std::string task, folder = ".";
     std::vector<std::string> levels;
     int seeds = 40, carefulSeeds = 5, angles = 8;
+    bool misses = false;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
 };
 
@@ -56,7 +57,7 @@ void Report(ProvingGround& ground, const LevelData& level, const Request& reques
 
 void Sweep(ProvingGround& ground, const LevelData& level, const Request& request) {
     static std::array<SweepTally, 3> total;
-    const std::array<SweepTally, 3> tallies = SweepLevel(ground, level, request.angles);
+    const std::array<SweepTally, 3> tallies = SweepLevel(ground, level, request.angles, request.misses);
     const char* const ways[] = {"plain", "super aim", "super aim, slowed"};
     for (int way = 0; way < 3; ++way) {
         const SweepTally& t = tallies[way];
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     flags.add_option("--into", request.folder, "The folder for pictures");
     flags.add_option("--angles", request.angles, "Shots of each way at each quality in a sweep")
         ->check(CLI::PositiveNumber);
+    flags.add_flag("--misses", request.misses,
+                   "Tell of each shot of a sweep that missed its mark, on the standard error");
     CLI11_PARSE(flags, argc, argv);
 
     try {

@@ -1,5 +1,7 @@
 #include "tools/levels/sweep.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "core/bus/messenger.h"
@@ -7,6 +9,7 @@
 #include "elements/events.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "flight/balls/ball.h"
@@ -72,6 +75,9 @@ struct Watch {
     bool boardChanged = false;
     Way way = Way::PLAIN;
     std::array<SweepTally, 3> tallies;
+    /// Where each shot that misses its mark is told of, when it is; the level and its quality begin each line.
+    std::FILE* misses = nullptr;
+    std::string shotName;
 
     Watch() {
         // The level controller lasts as long as the level.
@@ -118,6 +124,26 @@ bool KeepsEveryContact(const TrajectoryData& line, const std::vector<Vec2>& boun
         if (glm::distance(bounce, mark) < TOLERANCE) return true;
     }
     return false;
+}
+
+std::string Points(const std::vector<Vec2>& points) {
+    std::string text;
+    for (const Vec2& point : points) text += fmt::format(" ({:.3f}, {:.3f})", point.x, point.y);
+    return text;
+}
+
+/// The line's contacts, where each of its segments after the first begins, and its mark, beside the ball's bounces.
+void TellMiss(const Watch& watch, float degrees, float miss, const TrajectoryData& line,
+              const std::vector<Vec2>& bounces) {
+    static const char* const WAY_NAMES[] = {"plain", "super aim", "super aim, slowed"};
+    std::vector<Vec2> contacts;
+    for (std::size_t i = 1; i < line.lineData.linePoints.size(); ++i) {
+        if (!line.lineData.linePoints[i].empty()) contacts.emplace_back(line.lineData.linePoints[i].front());
+    }
+    fmt::print(watch.misses, "{} {}, {} degrees: missed by {:.3f}\n  mark{}\n  line{}\n  ball{}\n", watch.shotName,
+               WAY_NAMES[static_cast<int>(watch.way)], degrees, miss, Points({line.lineData.indicatorPosition}),
+               Points(contacts), Points(bounces));
+    std::fflush(watch.misses);
 }
 
 /// Fires one shot as the line shows it, and follows the ball until all balls are at rest.
@@ -178,6 +204,7 @@ void Shoot(Driver& driver, float degrees, Watch& watch) {
     for (std::size_t i = 0; i < std::min(bounces.size(), allowed); ++i) {
         miss = std::min(miss, glm::distance(bounces[i], mark));
     }
+    if (watch.misses && miss >= TOLERANCE) TellMiss(watch, degrees, miss, line, bounces);
     tally.kept += miss < TOLERANCE;
     tally.everyKept += miss < TOLERANCE && KeepsEveryContact(line, bounces, mark);
     tally.worstMiss = std::max(tally.worstMiss, std::min(miss, 99.f));
@@ -216,13 +243,15 @@ void SweepTally::Add(const SweepTally& other) {
     restsInFreeFall += other.restsInFreeFall;
 }
 
-std::array<SweepTally, 3> SweepLevel(ProvingGround& ground, const LevelData& level, int angles) {
+std::array<SweepTally, 3> SweepLevel(ProvingGround& ground, const LevelData& level, int angles, bool tellMisses) {
     std::array<SweepTally, 3> total;
     for (const QualityLevel quality : QUALITIES) {
         AppConfig::Instance()->SetQualityLevel(quality);
         const std::string answer = ground.Inspect(level, [&](Driver& driver) {
             // It lives as long as the copy of the game that runs the shots.
             static Watch watch;
+            watch.misses = tellMisses ? stderr : nullptr;
+            watch.shotName = fmt::format("{} {}", level.name, EnumName(quality));
             for (const Way each : WAYS) {
                 watch.way = each;
                 for (int i = 0; i < angles; ++i) {

@@ -27,7 +27,9 @@ struct SweepTally {
     void Add(const SweepTally& other);
 };
 
-/// Shots in all three ways at `angles` angles, at every quality; one tally for each way, in that order.
-std::array<SweepTally, 3> SweepLevel(ProvingGround& ground, const LevelData& level, int angles);
+/// Shots in all three ways at `angles` angles, at every quality; one tally for each way, in that order. With
+/// `tellMisses`, each shot whose ball missed its mark is told of on the standard error, with the line's contacts and
+/// the ball's bounces.
+std::array<SweepTally, 3> SweepLevel(ProvingGround& ground, const LevelData& level, int angles, bool tellMisses);
 
 }  // namespace glint

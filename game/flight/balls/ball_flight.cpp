@@ -82,9 +82,11 @@ void Ball::PlaceAt(Vec2 position, Vec2 velocity) {
 }
 
 void Ball::BeginSegment(const StepResult& from) {
-    originSegmentPoint = from.position;
-    initialVelocity = from.velocity;
-    step = 0;
+    const Course course = from.CourseFlown();
+    originSegmentPoint = course.start;
+    initialVelocity = course.velocity;
+    // The physics step in force now is the one in which the course was flown, so the count is in its steps.
+    step = course.steps;
     _slide = from.slide;
     PlaceAt(from.position, from.velocity);
 }
@@ -198,7 +200,7 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
     // The ball that takes its place bounces in its stead, or it would run into the same thing again.
     if (Ball* successor = _successor.Get()) {
         StepResult bounce = obstacle.Bounce(AsProjectile(), incomingVelocity, successor->TakeForcedVelocity());
-        bounce.position = successor->TakeForcedPosition().value_or(bounce.position);
+        if (const std::optional<Vec2> position = successor->TakeForcedPosition()) bounce.PutAt(*position);
         successor->BeginSegment(bounce);
         successor->skipIfCollidedWith = obstacle.object;
     }
@@ -222,7 +224,7 @@ std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeSt
     if (result.stop) simulatedBounces = 0;
 
     const std::optional<Vec2> position = TakeForcedPosition();
-    result.position = position.value_or(result.position);
+    if (position) result.PutAt(*position);
     return {result, goesOn && !position};
 }
 
@@ -240,7 +242,7 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     StepResult bounce = obstacle.Bounce(projectile, incoming, TakeForcedVelocity());
     PushBack(obstacle, bounce.velocity - incoming, false);
     if (const std::optional<Vec2> position = TakeForcedPosition()) {
-        bounce.position = *position;
+        bounce.PutAt(*position);
         return bounce;
     }
     return CalculateFinalPositionRecursively(rest.After(hit, bounce, radius));

@@ -157,6 +157,7 @@ StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incom
         CalculateBounceVelocity(hit.normal, incomingVelocity, hit.collider ? hit.collider->material : nullptr));
     const Vec2 start = RestartPoint(hit, ball.radius);
     StepResult result{CalculatePosition(start, velocity, 1 - hit.fraction, timeStep, ball.gravityScale), velocity};
+    result.course = Course{start, velocity, 1 - hit.fraction};
     result.stop = glm::length(velocity) < LEAST_SPEED;
     if (result.stop || !curve || curve->hasGap || !fixedVelocity) return result;
 
@@ -193,8 +194,10 @@ StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 
 
 StepResult Coast(const Projectile& ball, const StepRemainder& rest, float timeStep) {
     const float steps = 1 - rest.fractionConsumed;
-    return {CalculatePosition(rest.position, rest.velocity, steps, timeStep, ball.gravityScale),
-            AccummulatedVelocity(rest.velocity, steps, timeStep, ball.gravityScale), rest.slide};
+    StepResult result{CalculatePosition(rest.position, rest.velocity, steps, timeStep, ball.gravityScale),
+                      AccummulatedVelocity(rest.velocity, steps, timeStep, ball.gravityScale), rest.slide};
+    result.course = Course{rest.position, rest.velocity, steps};
+    return result;
 }
 
 Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit& hit, float timeStep) {
@@ -221,7 +224,7 @@ StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepR
     const Vec2 incoming = VelocityAt(ball, rest, hit, timeStep);
     StepResult bounce = obstacle.Bounce(ball, incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-        bounce.position = *position;
+        bounce.PutAt(*position);
         return bounce;
     }
     return CalculateFinalPositionRecursively(ball, rest.After(hit, bounce, ball.radius), obstacle.CurvePiece());

@@ -33,6 +33,12 @@ struct Slide {
     }
 };
 
+/// A stretch of free flight: it left `start` at `velocity`, `steps` steps ago.
+struct Course {
+    Vec2 start, velocity;
+    float steps = 0;
+};
+
 /// The state of a ball at the end of a step.
 struct StepResult {
     Vec2 position, velocity;
@@ -41,6 +47,18 @@ struct StepResult {
     bool stop = false;
     /// The slide has run off its curve in this step.
     bool outsideSpline = false;
+    /// When the ball ends the step on a course that it took during the step, at a bounce, that course from the bounce
+    /// on. The path after a bounce then keeps to the steps of the default grid counted from the bounce, and not from
+    /// the end of a physics step, so that it is the same whatever the physics step.
+    std::optional<Course> course = std::nullopt;
+
+    /// The course on which the ball goes on from `position`.
+    Course CourseFlown() const { return course.value_or(Course{position, velocity, 0}); }
+    /// An element has put the ball there.
+    void PutAt(Vec2 forcedPosition) {
+        position = forcedPosition;
+        course.reset();
+    }
 };
 
 /// What is left of a step after a bounce.

@@ -89,7 +89,7 @@ private:
     bool IsOver() const {
         return _ended || IsOutOfContacts() || (_query.maxPoints > 0 && PointCount() >= _query.maxPoints);
     }
-    Vec2 ArcPoint(int step) const {
+    Vec2 ArcPoint(float step) const {
         return CalculatePosition(_arcStart, _arcVelocity, step, _query.timeStep, _query.ball.gravityScale);
     }
 
@@ -164,7 +164,7 @@ private:
         }
 
         if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-            result.position = *position;
+            result.PutAt(*position);
         } else if (goesOn) {
             const StepRemainder rest{RestartPoint(obstacle.hit, ball.radius), result.velocity, obstacle.hit.fraction,
                                      result.slide};
@@ -181,9 +181,10 @@ private:
     }
 
     void BeginArc(const StepResult& from) {
-        _arcStart = from.position;
-        _arcVelocity = from.velocity;
-        _arcStep = 0;
+        const Course course = from.CourseFlown();
+        _arcStart = course.start;
+        _arcVelocity = course.velocity;
+        _arcStep = course.steps;
         _slide = from.slide;
 
         const bool stalled = _contacts < _query.steps && glm::length(from.velocity) < STALLED_SPEED;
@@ -240,7 +241,8 @@ private:
     LineWriter _line;
 
     Vec2 _arcStart, _arcVelocity;
-    int _arcStep = 0;
+    /// Fractional after a bounce, which the arc starts from.
+    float _arcStep = 0;
     Slide _slide;
     ContactMemory _memory;
     int _lastContactIndex = 0;
@@ -277,7 +279,7 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
     const Vec2 incoming = VelocityAt(ball, rest, hit);
     result = obstacle.Bounce(ball, incoming, Steer(obstacle, incoming, memory));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-        result.position = *position;
+        result.PutAt(*position);
         return false;
     }
     return CalculateFinalPositionRecursively(ball, rest.After(hit, result, ball.radius), memory, result);
