@@ -4,8 +4,8 @@
     tools/frame_times.py FILE [--from SECONDS] [--to SECONDS] [--rate FPS]
 
 prints, for the frames that started in that span (and were asked for at that rate), the frame rate, the median, 95th and 99th percentile of each
-frame's work, of the painter's and the presenting's shares of it, of the interval between frames and of the main
-thread's processor time, and how many frames in a hundred were late.
+frame's work, of the painter's and the presenting's shares of it, of the interval between frames and of the processor
+time of the main thread and of all threads, and how many frames in a hundred were late.
 """
 import argparse, csv, math, sys
 
@@ -27,7 +27,8 @@ def summary(rows):
              f"late: {late} ({100 * late / len(rows):.1f} in 100)",
              f"{'ms':<12}{'median':>8}{'p95':>8}{'p99':>8}{'most':>8}"]
     for column, name in (("work_ms", "work"), ("draw_ms", "painter"), ("present_ms", "present"),
-                         ("interval_ms", "interval"), ("main_cpu_ms", "main cpu")):
+                         ("interval_ms", "interval"), ("main_cpu_ms", "main cpu"),
+                         ("process_cpu_ms", "all cpu")):
         values = [row[column] for row in rows]
         lines.append(f"{name:<12}" + "".join(f"{percentile(values, share):>8.2f}" for share in (0.5, 0.95, 0.99, 1)))
     return "\n".join(lines)

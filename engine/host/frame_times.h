@@ -40,12 +40,14 @@ struct FrameTiming {
     double present = 0;     ///< Presenting, which waits for the renderer to finish the picture.
     double interval = 0;    ///< Since the last frame was presented.
     double mainThread = 0;  ///< Processor time that the main thread spent on the work; the rest was waiting.
+    double process = 0;     ///< The same for all threads, the renderer's included, which are done once it is presented.
     int targetRate = 0;     ///< Frames a second that the game asked for.
     bool late = false;      ///< Presented after its deadline.
 };
 
-/// Processor time of the calling thread.
+/// Processor time of the calling thread, and of all threads of the process.
 double ThreadMilliseconds();
+double ProcessMilliseconds();
 
 class FrameTimes {
 public:

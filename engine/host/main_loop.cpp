@@ -82,6 +82,7 @@ private:
 
     void PlayFrame() {
         const Clock::time_point start = Clock::now();
+        const double process = _times ? ProcessMilliseconds() : 0;
         const double processor = _times ? ThreadMilliseconds() : 0;
         const PixelRect picture = _window.Picture();
         Screen::Resize(picture.width, picture.height);
@@ -109,6 +110,7 @@ private:
                             .present = milliseconds(presented - presenting),
                             .interval = milliseconds(presented - std::exchange(_lastPresented, presented)),
                             .mainThread = ThreadMilliseconds() - processor,
+                            .process = ProcessMilliseconds() - process,
                             .targetRate = rate,
                             .late = late});
         }

@@ -141,17 +141,19 @@ TEST_F(HostTest, TheMainLoopWritesEachFramesTimesWhereTheDeveloperAsks) {
     std::istringstream lines(Files::Read(path).value_or(""));
     std::string header, line;
     std::getline(lines, header);
-    EXPECT_EQ(header, "frame\tat_s\twork_ms\tdraw_ms\tpresent_ms\tinterval_ms\tmain_cpu_ms\ttarget_fps\tlate");
+    EXPECT_EQ(header,
+              "frame\tat_s\twork_ms\tdraw_ms\tpresent_ms\tinterval_ms\tmain_cpu_ms\tprocess_cpu_ms\ttarget_fps\tlate");
     int rows = 0;
     for (; std::getline(lines, line); ++rows) {
         std::istringstream fields(line);
-        double frame = -1, at = -1, work = -1, draw = -1, present = -1, interval = -1, processor = -1;
+        double frame = -1, at = -1, work = -1, draw = -1, present = -1, interval = -1, processor = -1, all = -1;
         int rate = 0, late = -1;
-        fields >> frame >> at >> work >> draw >> present >> interval >> processor >> rate >> late;
+        fields >> frame >> at >> work >> draw >> present >> interval >> processor >> all >> rate >> late;
         ASSERT_TRUE(fields) << line;
         EXPECT_EQ(frame, rows);
         EXPECT_GE(work, draw + present) << line;
         EXPECT_GT(processor, 0) << line;
+        EXPECT_GE(all + 0.002, processor) << line;  // Each is rounded to a microsecond.
         EXPECT_EQ(rate, Time::TargetFrameRate());
         EXPECT_TRUE(late == 0 || late == 1);
     }

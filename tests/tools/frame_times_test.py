@@ -2,7 +2,7 @@
 import os, subprocess, sys, tempfile, unittest
 
 SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "frame_times.py")
-HEADER = "frame\tat_s\twork_ms\tdraw_ms\tpresent_ms\tinterval_ms\tmain_cpu_ms\ttarget_fps\tlate\n"
+HEADER = "frame\tat_s\twork_ms\tdraw_ms\tpresent_ms\tinterval_ms\tmain_cpu_ms\tprocess_cpu_ms\ttarget_fps\tlate\n"
 
 
 def summarise(rows, *flags):
@@ -17,7 +17,7 @@ def summarise(rows, *flags):
 
 def frame(index, work, late=0, rate=60):
     # Shuffled, so that the sums cannot lean on the order of the file.
-    return [index, index / 60, work, work / 2, work / 4, 1000 / 60, work / 8, rate, late]
+    return [index, index / 60, work, work / 2, work / 4, 1000 / 60, work / 8, work * 4, rate, late]
 
 
 class FrameTimesTest(unittest.TestCase):
