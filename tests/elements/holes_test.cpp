@@ -48,14 +48,33 @@ TEST_F(HolesTest, AHoleTakesABallOnceThoughItLeapsOutAndFallsInAgain) {
         ASSERT_TRUE(RunUntil([&] { return !ball; }, 6)) << bounces;
         EXPECT_EQ(CountBroadcasts("BallInTheHole"), before + 1) << bounces;
     }
-    for (const int bounces : {COMPUTED, BY_ENGINE}) {
-        // A ball that changes kind in the water is still the one ball that the water has taken.
-        const int before = CountBroadcasts("BallInTheHole");
-        const Ref<Ball> ball = BoardTest::Throw({0.3f, 5.6f}, {0, -3}, bounces);
-        ASSERT_TRUE(RunUntil([&] { return CountBroadcasts("BallInTheHole") > before; }, 2)) << bounces;
-        const Ref<Ball> fire = ball->ConvertBall(BallType::FIRE);
-        ASSERT_TRUE(RunUntil([&] { return !fire; }, 6)) << bounces;
-        EXPECT_EQ(CountBroadcasts("BallInTheHole"), before + 1) << bounces;
+    // A ball that changes kind in the water is still the one ball that the water has taken, and it splashes once: a
+    // ball changed by hand, and a growing one, which shrinks in the water and leaves its splash to the ball it becomes.
+    for (const std::string kind : {"normal", "growing"}) {
+        for (const int bounces : {COMPUTED, BY_ENGINE}) {
+            SCOPED_TRACE(fmt::format("{} with {} computed bounces", kind, bounces));
+            const int before = CountBroadcasts("BallInTheHole");
+            const auto splashesNow = [] {
+                std::vector<Ref<SceneObject>> found;
+                for (const Ref<SceneObject>& root : Scenes::Roots()) {
+                    if (root->Name() == "Splash" || root->Name() == "Quench") found.push_back(root);
+                }
+                return found;
+            };
+            for (const Ref<SceneObject>& earlier : splashesNow()) DestroyNow(earlier);
+            std::set<SceneObject*> splashes;
+            const Ref<Ball> ball = BoardTest::Throw({0.3f, 5.6f}, {0, -3}, bounces, kind);
+            ASSERT_TRUE(RunUntil([&] { return CountBroadcasts("BallInTheHole") > before; }, 2));
+            if (kind == "normal") ball->ConvertBall(BallType::FIRE);
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    for (const Ref<SceneObject>& splash : splashesNow()) splashes.insert(splash.Get());
+                    return Scenes::FindAll<Ball>().empty();
+                },
+                6));
+            EXPECT_EQ(CountBroadcasts("BallInTheHole"), before + 1);
+            EXPECT_EQ(splashes.size(), 1);
+        }
     }
     Lay(R"({"put": "gem", "at": [0.3, 6]})");
     const Ref<TrollGem> gem = Piece<TrollGem>();

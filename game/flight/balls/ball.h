@@ -95,6 +95,8 @@ public:
     /// It has died or been converted, and only waits for the end of the frame.
     bool IsGone() const { return _gone; }
     bool IsInTheBox() const { return _ballInTheBox; }
+    /// A hole has taken it: it has fallen into the water.
+    bool IsInWater() const { return _inWater; }
     /// How it judges that it has come to rest, and what it touched in the step last closed.
     const RestCheck& Rest() const { return _rest; }
 

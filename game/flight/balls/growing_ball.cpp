@@ -122,7 +122,9 @@ Routine Growing<Kind>::Shrink(float factor) {
 template <class Kind>
 void Growing<Kind>::Become(BallType kind) {
     if (!this->simulated) this->lastVelocity = this->RigidBody()->velocity;
-    this->ConvertBall(kind);
+    const Ref<Ball> successor = this->ConvertBall(kind);
+    // The water has taken the ball already, and the one that it becomes makes the splash that it left.
+    if (successor && this->IsInWater()) successor->FallsIntoWater();
 }
 
 template <class Kind>
