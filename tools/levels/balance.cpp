@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -25,6 +26,33 @@ constexpr int SEVERAL_BALLS = 3;
 constexpr float GOOD_WIN_SECOND_STAR = 0.2f, GOOD_WIN_THIRD_STAR = 0.5f;
 
 int RoundScore(int score) { return std::max(1, (score + 250) / 500) * 500; }
+
+/// The number of balls with which the casual player comes nearest the target; `rate` plays and remembers a count.
+int FindBalls(ProvingGround& ground, LevelData level, int seeds, const std::function<float(int)>& rate) {
+    // One round with balls to spare tells, for every smaller number, how many of its attempts would have won.
+    level.balls = MOST_BALLS;
+    const std::vector<Attempt> generous = ground.Play(level, Player::Casual, seeds);
+    for (level.balls = FEWEST_BALLS; level.balls < MOST_BALLS; ++level.balls) {
+        const auto wins = [&](const Attempt& attempt) { return attempt.won && attempt.ballsNeeded <= level.balls; };
+        if (static_cast<float>(std::ranges::count_if(generous, wins)) >=
+            TargetWinRate(level) * static_cast<float>(seeds))
+            break;
+    }
+
+    // That is an estimate, since the length of the queue shifts the game's timing; the real thing has the last word.
+    // Taking the fewest balls that reach the target would overshoot it by half a ball's worth on average, so the
+    // count is walked to where the target lies between two neighbours, and the nearer of them is kept.
+    const float target = TargetWinRate(level);
+    int balls = level.balls;
+    while (rate(balls) < target && balls < MOST_BALLS) ++balls;
+    while (balls > FEWEST_BALLS && rate(balls - 1) >= target) --balls;
+    // A tie goes to the count that meets the target; in floats it would go either way.
+    constexpr float TIE = 1e-4f;
+    if (balls > FEWEST_BALLS && rate(balls) >= target && target - rate(balls - 1) + TIE < rate(balls) - target &&
+        rate(balls - 1) >= LOWEST_RATE)
+        --balls;
+    return balls;
+}
 
 }  // namespace
 
@@ -56,20 +84,7 @@ int WinningScore(const std::vector<Attempt>& attempts, float share) {
     return scores.empty() ? 0 : scores[RoundToInt(share * static_cast<float>(scores.size() - 1))];
 }
 
-LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
-    // One round with balls to spare tells, for every smaller number, how many of its attempts would have won.
-    level.balls = MOST_BALLS;
-    const std::vector<Attempt> generous = ground.Play(level, Player::Casual, seeds);
-    for (level.balls = FEWEST_BALLS; level.balls < MOST_BALLS; ++level.balls) {
-        const auto wins = [&](const Attempt& attempt) { return attempt.won && attempt.ballsNeeded <= level.balls; };
-        if (static_cast<float>(std::ranges::count_if(generous, wins)) >=
-            TargetWinRate(level) * static_cast<float>(seeds))
-            break;
-    }
-
-    // That is an estimate, since the length of the queue shifts the game's timing; the real thing has the last word.
-    // Taking the fewest balls that reach the target would overshoot it by half a ball's worth on average, so the
-    // count is walked to where the target lies between two neighbours, and the nearer of them is kept.
+LevelData Balance(ProvingGround& ground, LevelData level, int seeds, bool keepBalls) {
     const float target = TargetWinRate(level);
     std::map<int, std::vector<Attempt>> played;
     const auto rate = [&](int balls) {
@@ -80,16 +95,9 @@ LevelData Balance(ProvingGround& ground, LevelData level, int seeds) {
         }
         return WinRate(played[balls]);
     };
-    int balls = level.balls;
-    while (rate(balls) < target && balls < MOST_BALLS) ++balls;
-    while (balls > FEWEST_BALLS && rate(balls - 1) >= target) --balls;
-    // A tie goes to the count that meets the target; in floats it would go either way.
-    constexpr float TIE = 1e-4f;
-    if (balls > FEWEST_BALLS && rate(balls) >= target && target - rate(balls - 1) + TIE < rate(balls) - target &&
-        rate(balls - 1) >= LOWEST_RATE)
-        --balls;
-    level.balls = balls;
-    const std::vector<Attempt>& attempts = played[balls];
+    if (!keepBalls) level.balls = FindBalls(ground, level, seeds, rate);
+    rate(level.balls);
+    const std::vector<Attempt>& attempts = played[level.balls];
     std::vector<std::string> rates;
     for (const auto& [count, games] : played) {
         rates.push_back(fmt::format("{} balls {:.0f}%", count, 100 * WinRate(games)));

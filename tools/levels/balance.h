@@ -16,7 +16,8 @@ float WinRate(const std::vector<Attempt>& attempts);
 int WinningScore(const std::vector<Attempt>& attempts, float share);
 
 /// The level with the number of balls that meets its target, and with star thresholds from the scores then measured.
-LevelData Balance(ProvingGround& ground, LevelData level, int seeds);
+/// With `keepBalls` it keeps the balls it has and sets the stars alone.
+LevelData Balance(ProvingGround& ground, LevelData level, int seeds, bool keepBalls = false);
 
 /// Rewrites the balls and scores of the level's line in the catalogue file, and leaves all else as it is.
 void WriteToCatalogue(const LevelData& level);

@@ -15,7 +15,7 @@ struct Request {
     std::string task, folder = ".";
     std::vector<std::string> levels;
     int seeds = 40, carefulSeeds = 5, angles = 8;
-    bool misses = false;
+    bool misses = false, starsOnly = false;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
 };
 
@@ -44,7 +44,7 @@ void Picture(ProvingGround& ground, const LevelData& level, const Request& reque
 }
 
 void Rebalance(ProvingGround& ground, const LevelData& level, const Request& request) {
-    WriteToCatalogue(Balance(ground, level, request.seeds));
+    WriteToCatalogue(Balance(ground, level, request.seeds, request.starsOnly));
 }
 
 void Report(ProvingGround& ground, const LevelData& level, const Request& request) {
@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     flags.add_option("--careful-seeds", request.carefulSeeds, "Attempts by the careful player in a report")
         ->check(CLI::PositiveNumber);
     flags.add_option("--jobs", request.jobs, "Attempts at a time")->check(CLI::PositiveNumber);
+    flags.add_flag("--stars-only", request.starsOnly, "Let `balance` keep the balls and set the stars alone");
     flags.add_option("--into", request.folder, "The folder for pictures");
     flags.add_option("--angles", request.angles, "Shots of each way at each quality in a sweep")
         ->check(CLI::PositiveNumber);
