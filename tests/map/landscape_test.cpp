@@ -1,9 +1,13 @@
+#include "engine/host/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/cover/cover_camera_animation.h"
 #include "map/events.h"
 #include "map/scenery/road_plan.h"
 #include "map/scenery/scenery.h"
+#include "map/scenery/sky_controller.h"
 #include "map/scroll/map_drag_linear.h"
 #include "map/streaming/map_optimization_dynamic.h"
 #include "tests/support/services_test.h"
@@ -141,6 +145,39 @@ TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnOrHidesAWay) {
             }
         }
     }
+}
+
+TEST_F(LandscapeTest, WithinARegionTheSkyReadsOneSkylineAndLooksAsBefore) {
+    Window window{{.width = 192, .height = 108, .offscreen = true}};
+    Painter painter{window};
+    Open(QualityLevel::HIGH);
+    Scenes::FindFirst<CoverCameraAnimation>()->PlayButtonClicked();
+    RunFor(6);
+    Open(QualityLevel::HIGH);  // Past the cover, looking down the road.
+    const Ref<SceneObject> sky = Scenes::Find("Sky");
+    const MaterialPtr material = sky->Get<Renderer>()->SharedMaterial();
+
+    Drag(-60);  // The village's skyline fades into the wood's.
+    RunFrames(2);
+    EXPECT_GT(material->GetFloat("_Fade"), 0);
+    EXPECT_EQ(material->ShaderName(), "Map/Sky");
+
+    Drag(-120);  // In the wood.
+    RunFrames(2);
+    ASSERT_EQ(material->GetFloat("_Fade"), 0);
+    EXPECT_EQ(material->ShaderName(), "Map/SkyOfOneRegion");
+    painter.DrawFrame();
+    const Bitmap oneSkyline = painter.ReadPicture();
+    sky->Get<SkyController>()->SetEnabled(false);
+    material->SetShader("Map/Sky");
+    painter.DrawFrame();
+    const Bitmap twoSkylines = painter.ReadPicture();
+    int worst = 0;
+    for (std::size_t i = 0; i < oneSkyline.pixels.size(); ++i) {
+        const Pixel a = oneSkyline.pixels[i], b = twoSkylines.pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(LandscapeTest, TheCoverWaitsForPlayTiltsOnceAndIsSkippedAfterwards) {

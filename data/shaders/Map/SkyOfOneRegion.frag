@@ -1,0 +1,5 @@
+// The map's sky within a region, where only its own skyline shows.
+#pragma blend opaque
+#pragma vertex "vertex/sky.vert"
+#pragma full_size _MainTex1 _Stars _Aurora
+#include "include/sky.glsl"
