@@ -15,8 +15,8 @@ class RestCheck {
 public:
     /// Below this speed a ball that keeps touching the same things lies still; a falling one never stays below it.
     static constexpr float STILL_SPEED = 0.5f;
-    /// A ball that has touched something all along and broken nothing for this long is at rest: it rolls in a bowl,
-    /// or hops between things that never break.
+    /// A ball that touches something when it has broken nothing for this long is at rest: it rolls in a bowl, or hops
+    /// between things that never break.
     static constexpr float IDLE_SECONDS = 10;
 
     /// Since when the ball has lain still on the same contacts; negative when they or it just moved.
