@@ -23,7 +23,7 @@ Runtime::Runtime(const HostSettings& settings) {
 Runtime::~Runtime() {
     Stage::Get().Announce(&Component::OnApplicationQuit);
     Stage::Get().ClearAll();
-    Preferences::Flush();
+    Preferences::Retry();
 }
 
 void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
@@ -76,7 +76,7 @@ void Runtime::StepPhysics() {
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     Stage::Get().Announce([paused](Component& component) { component.OnApplicationPause(paused); });
-    Preferences::Flush();
+    Preferences::Retry();
 }
 
 }  // namespace glint

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/host/log.h"
 #include "engine/scene/world.h"
 
 namespace glint {
@@ -65,19 +66,31 @@ int WriteAndFlush(const std::string& path, std::string_view bytes) {
     return error;
 }
 
+/// The folders of this run that the file system cannot flush, each logged once.
+struct UnflushableFolders {
+    std::set<std::string> folders;
+};
+
 /// So that the new name of a renamed file reaches the disk too.
 int SyncFolder(const std::string& path) {
     const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
-    return Step(WriteStep::SYNC_FOLDER, path, [&] {
+    const int error = Step(WriteStep::SYNC_FOLDER, path, [&] {
         const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (handle < 0) return false;
-        // Some file systems cannot flush a folder, and say so.
-        const bool synced = fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
-        const int error = errno;
+        const bool synced = fsync(handle) == 0;
+        const int failure = errno;
         close(handle);
-        errno = error;
+        errno = failure;
         return synced;
     });
+    if (error != EINVAL && error != ENOTSUP) return error;
+    // Some file systems cannot flush a folder, and say so. The file is written and reads back whole, and nothing
+    // more can be done for its new name there, so the write stands; but the log says what it is not proof against.
+    if (World::Service<UnflushableFolders>().folders.insert(folder).second) {
+        Log::Warning("The file system of {} cannot flush the folder ({}): a power cut may undo its newest writes",
+                     folder, std::strerror(error));
+    }
+    return 0;
 }
 
 /// Fails with EEXIST, rather than replacing it, when a file already has the new name.

@@ -30,6 +30,8 @@ struct Store {
     std::string path = Application::DataFolder() + "/prefs.json";
     json values = json::object();
     bool changed = false;
+    /// The last write did not reach the disk.
+    bool failed = false;
     /// A damaged file that could not be moved away yet is left alone, and moved before the next write.
     bool damaged = false;
     Preferences::FailureListener listener;
@@ -58,6 +60,7 @@ struct Store {
         const std::string text = values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
         WriteOutcome written = damaged ? SetDamagedFileAside() : WriteOutcome{};
         if (!damaged) written = Files::Replace(path, text);
+        failed = !written;
         if (written) return;
         Log::Error("Cannot write {}: {}", path, written.Reason());
         if (listener) {
@@ -115,6 +118,11 @@ void Preferences::DeleteAll() {
 void Preferences::Flush() {
     Store* store = World::ExistingService<Store>();
     if (store && std::exchange(store->changed, false)) store->Write();
+}
+
+void Preferences::Retry() {
+    Store* store = World::ExistingService<Store>();
+    if (store && (std::exchange(store->changed, false) || store->failed)) store->Write();
 }
 
 void Preferences::OnWriteFailure(FailureListener listener) {

@@ -23,8 +23,11 @@ public:
     static void DeleteAll();
 
     /// Writes the file now, if anything has changed. A failure is logged, told to the listener, and tried again
-    /// after the next change.
+    /// after the next change and at the next `Retry`.
     static void Flush();
+    /// Writes the file now if anything has changed or its last write failed: for the moments at which what is
+    /// kept must reach the disk, such as a save of the player's record.
+    static void Retry();
 
     /// Told of each write of the file that fails, with the path and the system's reason; a failure that came before
     /// there was a listener is told as soon as there is one.

@@ -225,7 +225,7 @@ TEST_F(SaveTest, AFailingWriteIsToldOnceWithItsReasonAndTheNextGoodSaveCatchesUp
     EXPECT_EQ(CoinsAfterRestart(), 6);
 }
 
-TEST_F(SaveTest, FailingPreferencesAreToldOnceAndTriedAgainAtTheNextChange) {
+TEST_F(SaveTest, FailingPreferencesAreToldOnceAndTriedAgainAtTheNextChangeAndTheNextSave) {
     ExpectError("Cannot write " + prefs + ": Permission denied");
     {
         const FailingWrites denied("prefs.json", EACCES, WriteStep::RENAME);
@@ -237,12 +237,33 @@ TEST_F(SaveTest, FailingPreferencesAreToldOnceAndTriedAgainAtTheNextChange) {
         EXPECT_EQ(notices[0].where, settings.dataFolder + "/");
         Preferences::SetInt("boots", 8);
         RunFrames();
+        SaveCoins(3);
         EXPECT_TRUE(Notices().empty());
     }
     Preferences::SetInt("boots", 9);
     RunFrames();
     Restart();
     EXPECT_EQ(Preferences::GetInt("boots"), 9);
+
+    // Nothing changes after the failure; the next save of the record, and the quit, bring it to the disk.
+    StartServices();
+    for (const bool byTheSave : {true, false}) {
+        const int value = byTheSave ? 10 : 11;
+        {
+            const FailingWrites denied("prefs.json", EACCES, WriteStep::RENAME);
+            Preferences::SetInt("tried", value);
+            RunFrames();
+        }
+        EXPECT_THAT(*Files::Read(prefs), ::testing::Not(::testing::HasSubstr("tried")));
+        if (byTheSave) {
+            SaveCoins(4);
+            EXPECT_THAT(*Files::Read(prefs), ::testing::HasSubstr("\"tried\": 10"));
+        }
+        StartAgain();
+        EXPECT_EQ(Preferences::GetInt("tried"), value);
+        Preferences::DeleteKey("tried");
+        RunFrames();
+    }
 }
 
 TEST_F(SaveTest, EveryRenameIsFollowedByAFlushOfItsFolder) {

@@ -62,6 +62,21 @@ TEST_F(HostTest, ADamagedFileIsNeverSetAsideOverAFileThatTookItsNameMeanwhile) {
     EXPECT_FALSE(Files::Exists(path));
 }
 
+TEST_F(HostTest, AFolderThatTheFileSystemCannotFlushLeavesTheWriteStandingAndIsLoggedOnce) {
+    const std::string path = settings.dataFolder + "/prefs.json";
+    for (const int refusal : {EINVAL, ENOTSUP, EIO}) {
+        Files::SetFaultHook(
+            [refusal](WriteStep step, const std::string&) { return step == WriteStep::SYNC_FOLDER ? refusal : 0; });
+        const WriteOutcome first = Files::Replace(path, "one"), second = Files::Replace(path, "two");
+        Files::SetFaultHook({});
+        EXPECT_EQ(Files::Read(path), "two");
+        // Only a refusal that says the file system cannot do it is no failure of the write.
+        EXPECT_EQ(static_cast<bool>(first), refusal != EIO) << first.Reason();
+        EXPECT_EQ(second.error, first.error);
+    }
+    EXPECT_EQ(CountLogged("The file system of " + settings.dataFolder + " cannot flush the folder"), 1);
+}
+
 /// The window events are queued before the loop starts, and a request to quit ends their list.
 int FramesPlayedAfter(std::initializer_list<SDL_WindowEventID> events, Runtime& runtime) {
     Window window{{.width = 160, .height = 100, .offscreen = true}};

@@ -123,12 +123,14 @@ void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
         if (cleanDirtyProperties) user.CleanDirtyProperties();
         Log::Info("SaveLocalUser");
         saved = WriteAndReadBack(CopyPath(user.FBUserID), bytes);
-        if (saved) return;
-        Log::Warning("Cannot write the copy of the save: {}", saved.Reason());
+        if (!saved) Log::Warning("Cannot write the copy of the save: {}", saved.Reason());
     } else {
         Log::Info("SaveLocalUser ERROR: {}", saved.Reason());
     }
-    ReportWriteFailure(path, saved.Reason());
+    if (!saved) ReportWriteFailure(path, saved.Reason());
+    // What the preferences could not keep goes to the disk after the record, never before it: the record decides what
+    // was won.
+    Preferences::Retry();
 }
 
 WriteOutcome SaveManager::WriteAndReadBack(const std::string& path, const std::string& bytes) {
