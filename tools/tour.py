@@ -118,8 +118,10 @@ def parts(folder):
     for _ in range(24):
         play.add("tap 0.5 0.5", "wait 3")
     play.add("await dialogs UndoScreen").shot("undo-offer", 1)
+    # How many balls the undo gives back depends on how the shots went, which differs between windows; once the
+    # offer of more balls is up, a tap in the middle of it does nothing.
     play.add("click FreeUndo", "wait 5")
-    for _ in range(4):
+    for _ in range(10):
         play.add("tap 0.5 0.5", "wait 3")
     play.add("await dialogs LevelPopoverLandscape").shot("out-of-balls", 2)
     play.add("click Decline").shot("lost", 2).shot("lost-later", 6)
