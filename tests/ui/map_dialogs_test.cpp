@@ -1,7 +1,9 @@
 #include "core/scene_names.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
+#include "engine/widgets/label.h"
 #include "tests/ui/level_screen_test.h"
+#include "ui/dialogs/bonus_popover.h"
 
 namespace glint {
 namespace {
@@ -27,6 +29,22 @@ TEST_F(MapDialogsTest, RewardsAreAddedUpAndPaidOnceByTheBackKey) {
     Play("await buttons Collect\nwait 1\nkey escape\nkey escape\nawait no dialogs BonusPopover");
     EXPECT_EQ(SaveManager::User().Coins(), before.Coins() + 55);
     EXPECT_EQ(SaveManager::User().PowerUps(PowerUpType::UNDO), before.PowerUps(PowerUpType::UNDO) + 2);
+}
+
+TEST_F(MapDialogsTest, TheRewardsAreAnnouncedInThePlayersLanguage) {
+    for (const auto& [language, words] :
+         {std::pair(SystemLanguage::English, "For having completed this level, you get the following rewards:"),
+          {SystemLanguage::German, "Weil du dieses Level geschafft hast, bekommst du diese Belohnungen:"},
+          {SystemLanguage::ChineseSimplified, "完成本关，获得以下奖励："}}) {
+        settings.language = language;
+        EnterLevel();
+        LevelData& level = Level::Instance()->SelectedLevel();
+        level.rewards.emplace()["COINS"] = 50;
+        Preferences::SetInt("LastLevelWon", level.codifiedIndex);
+        ReturnToMap();
+        Play("await buttons Collect");
+        EXPECT_EQ(Scenes::FindFirst<BonusPopover>()->bonusText->text, words);
+    }
 }
 
 TEST_F(MapDialogsTest, TheBackKeyAsksBeforeQuitting) {

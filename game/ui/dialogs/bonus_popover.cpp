@@ -1,6 +1,7 @@
 #include "ui/dialogs/bonus_popover.h"
 
 #include "core/levels/level.h"
+#include "core/localization/localization.h"
 #include "economy/store/in_apps_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/type_builder.h"
@@ -59,7 +60,8 @@ void BonusPopover::DelayedShow() {
 void BonusPopover::Show() {
     Popover::Show();
     _shown = true;
-    bonusText->text = "For having completed this level, you get the following rewards:";
+    // "For having completed this level, you get the following rewards:", in the player's language.
+    bonusText->text = Localization::Instance()->Get("rewards_for_the_level");
     rewards = {};
     for (const Ref<SceneObject>& box : std::exchange(rewardBoxes, {})) Destroy(box);
     const LevelData::Amounts* table = RewardsOf(index);
