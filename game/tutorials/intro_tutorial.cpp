@@ -44,6 +44,8 @@ using enum Character;
 constexpr int FIRST_SUMMER_BRANCH = 5;
 /// From the bands' leaving to the return of the buttons.
 constexpr float INTERFACE_DELAY = 1.7f;
+/// The lines of a close-up stand over the sky, where the board's cannon comes down as the camera draws back.
+constexpr float CLOSE_UP_LINES_FADE = 0.3f;
 /// The paint intro's close-up pushes the ground reflection aside, and it comes back in steps.
 constexpr float REFLECTION_DELAY = 1, REFLECTION_ASIDE = 5.33f, REFLECTION_STEP_TIME = 0.1f;
 constexpr float REFLECTION_RETURN[] = {3.65f, 1.65f, 0};
@@ -272,6 +274,7 @@ Routine IntroTutorial::FadeInCounters() {
 }
 
 void IntroTutorial::HideBandsAndRestoreCamera() {
+    if (Framing() != Zoom::None) SubtitlesController::instance->StopSubtitles(CLOSE_UP_LINES_FADE);
     if (enableCinemaMode) {
         bands->HideBands();
         presentationCameraUtil->RestoreCamera();

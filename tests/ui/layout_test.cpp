@@ -266,14 +266,22 @@ TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacter) {
     for (const auto& [intro, start] : intros) {
         // English shows subtitles only while the effects are off.
         Play(fmt::format("pref LastQualityBenchmark 3\npref SoundFxOff 1\n{}", start));
+        const bool closeUp = intro == std::string_view("paint") || intro == std::string_view("summer");
+        bool bandsShown = false;
         int linesSeen = 0;
         for (int frame = 0; frame < 60 * 16; frame += 6) {
             RunFrames(6);
+            // A close-up's lines stand over the sky, and they are gone by the time the bands have left.
+            const Ref<SceneObject> bands = Scenes::Find("Cinema/Bands");
+            const bool bandsGone = bandsShown && !(bands && bands->IsActive());
+            bandsShown |= bands && bands->IsActive();
             std::vector<std::pair<std::string, Rect>> lines;
             for (const Ref<Label>& label : VisibleLabels()) {
                 if (label->Object()->Path().find("Cinema/Subtitles") == std::string::npos) continue;
                 if (label->color.a < 0.5f) continue;
                 lines.emplace_back(label->text, LettersOnScreen(*label));
+                EXPECT_FALSE(closeUp && bandsGone)
+                    << intro << " at frame " << frame << ": \"" << label->text << "\" after the close-up";
             }
             if (lines.empty()) continue;
             ++linesSeen;
