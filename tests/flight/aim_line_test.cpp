@@ -1,4 +1,6 @@
 // The promise that the game rests on: the ball goes where the line said.
+#include <ranges>
+
 #include "flight/shot/cast_masks.h"
 #include "flight/shot/trajectory_predictor.h"
 #include "tests/flight/flight_test.h"
@@ -87,6 +89,8 @@ protected:
     }
 
     static constexpr int SLOWER = 20;
+    /// A line ends on the water, and a ball sinks on into the hole.
+    static constexpr float WATER = 5.1f;
 };
 
 class AimSweepTest : public AimLineTest, public ::testing::WithParamInterface<std::tuple<const char*, float, int>> {};
@@ -169,6 +173,40 @@ TEST_F(AimLineTest, TheBallCountsTimeAtThePaceItWasAimedAt) {
     }
     Time::SetScale(1);
     SetPhysicsStep(0.023f);
+}
+
+// At the pace of aiming, what a ball meets in the rest of a bounce's step is part of that bounce: neither line nor ball
+// counts it. In slow motion the ball meets it a few short steps later, and must not count it either, or it runs out of
+// bounces before the line's mark. Between two pegs of a row that stand closer than a ball is wide, a ball meets the
+// second a moment after the first.
+TEST_F(AimLineTest, InSlowMotionTheRestOfABouncesStepBelongsToThatBounce) {
+    Lay(R"({"put": "stone", "curve": [[-5, 8], [-1, 8.3], [3, 9.1], [5.5, 10.4]], "spacing": 0.55})");
+    const float normalStep = 0.023f;
+    int shots = 0, kept = 0;
+    for (const float speed : {7.f, 9.f, 11.f}) {
+        for (float height = 9.4f; height < 11.4f; height += 0.02f) {
+            SetPhysicsStep(normalStep);
+            const Vec2 from(-5.6f, height), velocity(speed, 0);
+            const TrajectoryData line = Predict(from, velocity, 3);
+            const Vec2 mark = line.lineData.indicatorPosition;
+            if (mark.y < WATER) continue;
+            Throw("normal", from, velocity, 3);
+            SetPhysicsStep(normalStep / SLOWER);
+            std::vector<Vec2> bounces;
+            for (int step = 0; step < 400 * SLOWER && ball && !ball->IsGone() && ball->simulated; ++step) {
+                RunStep();
+                if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+            }
+            if (ball) DestroyNow(ball->Object());
+            ++shots;
+            kept += std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
+        }
+    }
+    SetPhysicsStep(normalStep);
+    // Where the rest of a step is flown straight and the slow ball flies it along its arc, a bounce can still come out
+    // a little apart, and a row of pegs makes much of that: 268 of 278 shots keep their mark, where 246 did when the
+    // slow ball counted those contacts.
+    EXPECT_GT(kept, shots * 94 / 100) << kept << " of " << shots;
 }
 
 TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {

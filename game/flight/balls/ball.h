@@ -70,7 +70,8 @@ public:
     bool simulated = false;
     int simulatedBounces = 3;
     Vec2 originSegmentPoint, initialVelocity;
-    /// Fractional when the physics step has changed on the way, so that the ball stays where it was on its arc.
+    /// Fractional from a bounce, where the arc begins, and when the physics step has changed on the way, so that the
+    /// ball stays where it was on its arc.
     float step = 0;
 
     /// Where it met what it counted as its bounces in computed flight, for the instruments that check the aim line.
@@ -201,8 +202,10 @@ private:
     CastHit CastStep(Vec2 from) const;
     void LeaveTrigger();
     void CrossTrigger(Ref<glint::Collider> trigger);
-    void Strike(const Obstacle& obstacle, const FreeStep& free);
-    void CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision);
+    /// `clock` is `_aimedClock` at the start of the step.
+    void Strike(const Obstacle& obstacle, const FreeStep& free, float clock);
+    /// A contact in the rest of the step of a bounce is part of that bounce, and is not counted.
+    void CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision, bool restOfABounce);
     /// The course after a hit, and whether the rest of the step is still to be flown.
     std::pair<StepResult, bool> Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
                                         bool curvedCollision);
@@ -251,6 +254,9 @@ private:
     float stepsStopped = 0;
     /// The pace at which the ball was aimed; a step of 0 stands for the pace of each step, as for a ball never fired.
     float _aimedScale = 1, _aimedStep = 0;
+    /// Steps at the pace of aiming since it was fired, and the count at which the step of its last bounce ended at that
+    /// pace: what it meets before then it meets in the rest of that step, as at the pace of aiming.
+    float _aimedClock = 0, _bounceStepEnd = 0;
     /// The engine must not report again the last computed hit.
     bool skipCollision = false;
     Ref<SceneObject> skipIfCollidedWith;

@@ -83,6 +83,8 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     previousCurvedObject = source.previousCurvedObject;
     _aimedScale = source._aimedScale;
     _aimedStep = source._aimedStep;
+    _aimedClock = source._aimedClock;
+    _bounceStepEnd = source._bounceStepEnd;
     _slide = source._slide;
     computedBounces = source.computedBounces;
     // Its new collider touches what the old one has just hit, and the engine must not report that as a new hit.

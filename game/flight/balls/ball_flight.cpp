@@ -43,6 +43,8 @@ void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
     const GameController::TimeSettings play = GameController::PlayTime();
     _aimedScale = play.scale;
     _aimedStep = play.physicsStep;
+    _aimedClock = 0;
+    _bounceStepEnd = 0;
     BeginSegment({position, velocity});
     if (trail) trail->SetActive(true);
 }
@@ -93,6 +95,7 @@ void Ball::BeginSegment(const StepResult& from) {
 
 void Ball::Move() {
     if (!simulated) return;
+    const float clock = std::exchange(_aimedClock, _aimedClock + AimedSteps());
     const FreeStep free{FlightPosition(),
                         CalculatePosition(originSegmentPoint, initialVelocity, step + 1, -1, gravityScale),
                         AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
@@ -100,7 +103,7 @@ void Ball::Move() {
     if (hit && hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
 
     if (hit && (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
-        Strike(Obstacle(hit), free);
+        Strike(Obstacle(hit), free, clock);
     } else {
         ++step;
         if (hit) {
@@ -136,13 +139,16 @@ void Ball::LeaveTrigger() {
     if (step - triggerEnterStep >= TRIGGER_VISIT_STEPS) sameTrigger = false;
 }
 
-void Ball::Strike(const Obstacle& obstacle, const FreeStep& free) {
+void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
     const bool curvedCollision = obstacle.ContinuesChain(previousCurvedObject);
     // As it is at the moment of the hit, which a shorter physics step would have found too.
     const Vec2 incoming = AccummulatedVelocity(initialVelocity, step + obstacle.hit.fraction, -1, gravityScale);
     skipIfCollidedWith = obstacle.object;
     lastCurvedCollisionSteps = 0;
-    CountBounce(obstacle, incoming, curvedCollision);
+    // At the pace of aiming, the ball flies the rest of a bounce's step at once, and what it meets on the way does not
+    // count as a bounce of its own; in slow motion it meets that in later steps, which must not count it either.
+    const float clockAtHit = clock + obstacle.hit.fraction * AimedSteps();
+    CountBounce(obstacle, incoming, curvedCollision, clockAtHit < _bounceStepEnd - STEP_ROUNDING);
     if (!Survives(obstacle, incoming)) return;
     if (fixedBallType) radius = GetFutureBallPrefab(futureType, *this).Prototype()->Get<Ball>()->radius;
 
@@ -151,6 +157,7 @@ void Ball::Strike(const Obstacle& obstacle, const FreeStep& free) {
 
     auto [result, goesOn] = Rebound(obstacle, free, incoming, curvedCollision);
     if (goesOn) {
+        _bounceStepEnd = std::max(_bounceStepEnd, std::floor(clockAtHit) + 1);
         const std::optional<StepResult> end = CalculateFinalPositionRecursively(
             {RestartPoint(obstacle.hit, radius), result.velocity, obstacle.hit.fraction, result.slide});
         if (!end) return;
@@ -170,7 +177,7 @@ void Ball::PassUnsteered(const FreeStep& free) {
     if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
 }
 
-void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision) {
+void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision, bool restOfABounce) {
     const bool jointed = obstacle.element && obstacle.element->joint;
     if (const Ref<Body> body = jointed ? obstacle.object->Get<Body>() : nullptr) {
         body->AddForceAt(incomingVelocity * (curvedCollision ? JOINT_SLIDE_FORCE : JOINT_HIT_FORCE),
@@ -187,6 +194,7 @@ void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool cur
     } else if (obstacle.Curve() || !ElementKinds::IsPassThrough(obstacle.element)) {
         DropGemCollider();
         _slide.End();
+        if (restOfABounce) return;
         --simulatedBounces;
         computedBounces.push_back(obstacle.hit.centroid);
     }
