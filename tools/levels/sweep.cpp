@@ -7,6 +7,7 @@
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
 #include "elements/events.h"
+#include "elements/gadgets/bellow_wind_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/enum_names.h"
@@ -48,21 +49,47 @@ std::vector<Ref<Collider>> Touching(const Ball& ball) {
     return touching;
 }
 
-/// Where every solid piece of the board stands.
-std::vector<std::pair<Ref<Collider>, Vec2>> BoardNow() {
-    std::vector<std::pair<Ref<Collider>, Vec2>> board;
-    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
-        if (collider->IsLive() && !collider->IsTrigger() && !collider->Object()->Get<Ball>()) {
-            board.emplace_back(collider, collider->Object()->Position2D());
+/// Where every solid piece of the board stands, and whether it is there at all: a geyser's steam comes and goes.
+struct Board {
+    struct Piece {
+        Ref<Collider> collider;
+        bool live = false;
+        Vec2 position;
+    };
+    std::vector<Piece> pieces;
+    /// Where each bellows blew as the line was drawn.
+    std::vector<std::pair<Ref<BellowWindObject>, std::pair<float, float>>> winds;
+};
+
+Board BoardNow() {
+    Board board;
+    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>(Search::All)) {
+        if (!collider->IsTrigger() && !collider->Object()->Get<Ball>()) {
+            board.pieces.push_back({collider, collider->IsLive(), collider->Object()->Position2D()});
         }
+    }
+    for (const Ref<BellowWindObject>& bellows : Scenes::FindAll<BellowWindObject>()) {
+        board.winds.emplace_back(bellows, bellows->Zone());
     }
     return board;
 }
 
-bool HasMoved(const std::vector<std::pair<Ref<Collider>, Vec2>>& board) {
-    return std::ranges::any_of(board, [](const auto& piece) {
-        return !piece.first || !piece.first->IsLive() ||
-               glm::distance(piece.first->Object()->Position2D(), piece.second) > MOVED;
+bool HasMoved(const Board& board) {
+    return std::ranges::any_of(board.pieces, [](const Board::Piece& piece) {
+        return !piece.collider || piece.collider->IsLive() != piece.live ||
+               (piece.live && glm::distance(piece.collider->Object()->Position2D(), piece.position) > MOVED);
+    });
+}
+
+/// The ball is in a bellows' band while its gust is not where it was as the line was drawn, which is another board.
+bool MeetsAnotherGust(const Board& board, const Ball& ball) {
+    const Vec2 at = ball.Object()->Position2D();
+    return std::ranges::any_of(board.winds, [&](const std::pair<Ref<BellowWindObject>, std::pair<float, float>>& wind) {
+        const auto& [bellows, zone] = wind;
+        if (!bellows || bellows->Zone() == zone) return false;
+        const Bounds band = bellows->Get<Collider>()->WorldBounds();
+        return at.x > band.min.x - ball.radius && at.x < band.max.x + ball.radius && at.y > band.min.y - ball.radius &&
+               at.y < band.max.y + ball.radius;
     });
 }
 
@@ -177,6 +204,7 @@ void Shoot(Driver& driver, float degrees, Watch& watch) {
     driver.WaitUntil(
         [&] {
             if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+            if (ball && !ball->IsGone() && MeetsAnotherGust(board, *ball)) watch.boardChanged = true;
             return !ball || ball->IsGone() || !ball->simulated;
         },
         SHOT_SECONDS);

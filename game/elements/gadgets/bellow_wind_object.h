@@ -29,6 +29,8 @@ public:
                                                Vec2 contactPoint, Ref<CollisionableObject> previousCurvedObject,
                                                bool& recalculatePrediction) override;
     void OnStart() override;
+    /// Where the wind blows now, in local x, from one end to the other; both the same in a calm.
+    std::pair<float, float> Zone() const { return {minZone, maxZone}; }
 
 private:
     Routine WindAnimation();
