@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,37 @@ constexpr float TRIM_MARGIN_PIXELS = 1 << ATLAS_MIP_LEVELS;
 constexpr float FULL_SIZE_TEXELS_PER_PIXEL = 1.35f;
 
 const Material& MaterialOf(const Brush& brush) { return brush.material ? *brush.material : *Material::Default(); }
+
+/// How far inside a rectangle's edges a pixel's centre must lie to count as painted, so that the renderer's rounding
+/// cannot leave it out.
+constexpr float COVERAGE_MARGIN_PIXELS = 1.f / 16;
+/// Beyond this many rectangles, a view is not worth the count.
+constexpr std::size_t MOST_COVERING_RECTANGLES = 64;
+
+/// Whether the rectangles, of whole pixels given by their first and one past their last column and row, leave no
+/// pixel of the area uncovered.
+bool CoverArea(const std::vector<glm::ivec4>& rectangles, glm::ivec2 area) {
+    std::vector<int> xs{0, area.x}, ys{0, area.y};
+    for (const glm::ivec4& r : rectangles) {
+        xs.insert(xs.end(), {r.x, r.z});
+        ys.insert(ys.end(), {r.y, r.w});
+    }
+    for (std::vector<int>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        if (xs[i] < 0 || xs[i + 1] > area.x) continue;
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (ys[j] < 0 || ys[j + 1] > area.y) continue;
+            const auto holds = [&](const glm::ivec4& r) {
+                return r.x <= xs[i] && xs[i + 1] <= r.z && r.y <= ys[j] && ys[j + 1] <= r.w;
+            };
+            if (std::ranges::none_of(rectangles, holds)) return false;
+        }
+    }
+    return true;
+}
 
 PixelRect Overlap(PixelRect a, PixelRect b) {
     const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
@@ -172,6 +204,57 @@ std::vector<std::uint32_t>& DrawQueue::BatchFor(const Brush& brush, std::size_t 
     _batches[chosen].indexCount += std::uint32_t(indexCount);
     _contents[chosen].footprints.push_back(footprint);
     return _contents[chosen].indices;
+}
+
+bool DrawQueue::CoversView(const std::function<bool(const Batch&)>& unblended) const {
+    if (!_view.orthographic) return false;
+    const glm::ivec2 area(glm::round(_view.pixelSize));
+    std::vector<glm::ivec4> rectangles;
+    const auto toPixels = [&](std::uint32_t index) {
+        const Vec4 clip = _view.worldToClip * Vec4(_vertices[index].position, 1);
+        return (Vec2(clip) / clip.w * 0.5f + 0.5f) * _view.pixelSize;
+    };
+    for (const Batch& batch : _batches) {
+        const Shader& shader = *batch.material->GetShader();
+        if (shader.depth == Depth::Write) break;  // Behind it, what comes later may be hidden where it is not drawn.
+        if (shader.movesVertices || !unblended(batch)) continue;
+        const auto indices = std::span(_indices).subspan(batch.firstIndex, batch.indexCount);
+        for (std::size_t i = 0; i + 6 <= indices.size() && rectangles.size() < MOST_COVERING_RECTANGLES; i += 6) {
+            // Two triangles that share a diagonal of a rectangle whose sides run along the screen's.
+            const std::array<std::uint32_t, 6> corners{indices[i],     indices[i + 1], indices[i + 2],
+                                                       indices[i + 3], indices[i + 4], indices[i + 5]};
+            std::array<Vec2, 6> at;
+            for (std::size_t k = 0; k < 6; ++k) at[k] = toPixels(corners[k]);
+            const Vec2 low = glm::min(glm::min(at[0], at[1]), at[2]), high = glm::max(glm::max(at[0], at[1]), at[2]);
+            const auto isCorner = [&](Vec2 p) {
+                return (p.x == low.x || p.x == high.x) && (p.y == low.y || p.y == high.y);
+            };
+            if (!std::ranges::all_of(at, isCorner) || glm::min(glm::min(at[3], at[4]), at[5]) != low ||
+                glm::max(glm::max(at[3], at[4]), at[5]) != high || low.x == high.x || low.y == high.y) {
+                continue;
+            }
+            // Each triangle has three different corners, and the two that they share lie across from each other.
+            const auto distinct = [](Vec2 a, Vec2 b, Vec2 c) { return a != b && b != c && a != c; };
+            if (!distinct(at[0], at[1], at[2]) || !distinct(at[3], at[4], at[5])) continue;
+            std::vector<Vec2> shared;
+            const auto second = std::span(at).subspan(3);
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (std::ranges::find(second, at[k]) != second.end()) shared.push_back(at[k]);
+            }
+            if (shared.size() != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) continue;
+
+            const Vec2 first = glm::floor(low + COVERAGE_MARGIN_PIXELS - 0.5f) + 1.f;
+            const Vec2 last = glm::ceil(high - COVERAGE_MARGIN_PIXELS - 0.5f) - 1.f;
+            glm::ivec4 r(int(first.x), int(first.y), int(last.x) + 1, int(last.y) + 1);
+            if (batch.clip) {
+                r = {std::max(r.x, batch.clip->x), std::max(r.y, batch.clip->y),
+                     std::min(r.z, batch.clip->x + batch.clip->width),
+                     std::min(r.w, batch.clip->y + batch.clip->height)};
+            }
+            if (r.x < r.z && r.y < r.w) rectangles.push_back(r);
+        }
+    }
+    return !rectangles.empty() && CoverArea(rectangles, area);
 }
 
 void DrawQueue::Seal() {

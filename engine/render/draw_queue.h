@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -64,6 +65,11 @@ public:
 
     /// Ends the view: lays out `Indices`, and each batch's place in them.
     void Seal();
+
+    /// After `Seal`: whether the batches that `unblended` names, up to the first solid surface, paint every pixel of an
+    /// orthographic view, so that nothing beneath them could show. Only rectangles that face the view straight are
+    /// counted, and a pixel only where its centre lies well inside one.
+    bool CoversView(const std::function<bool(const Batch&)>& unblended) const;
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <utility>
 
 #include "engine/host/application.h"
 #include "engine/host/window.h"
@@ -30,28 +31,21 @@ Painter::~Painter() = default;
 void Painter::Finish() { _device->Finish(); }
 
 void Painter::DrawFrame() {
-    _drawCalls = 0;
-    _device->BlackOutWindow();
+    _drawCalls = _windowClears = 0;
+    _windowBegun = false;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera) DrawCamera(*camera);
     }
-    _device->AimAtWindow(_window.Picture());
-    DrawView(OverlayView());
+    Fill(OverlayView(), nullptr);
     _device->EndFrame();
 }
 
 void Painter::DrawCamera(Camera& camera) {
     camera.RunBeforeCulling();
-    if (camera.target) {
-        _device->AimAt(*camera.target);
-    } else {
-        _device->AimAtWindow(_window.Picture());
-    }
-    if (camera.clears) _device->Clear(camera.backgroundColor);
-    DrawView(camera.MakeView());
+    Fill(camera.MakeView(), &camera);
 }
 
-void Painter::DrawView(const View& view) {
+void Painter::Fill(const View& view, const Camera* camera) {
     _queue.Begin(view);
     for (Drawable* drawable : Drawable::InOrder(view)) Guarded(*drawable, [&] { drawable->Draw(_queue); });
     if (view.camera && Camera::Main() == view.camera) DebugLines::Draw(_queue);
@@ -62,8 +56,36 @@ void Painter::DrawView(const View& view) {
     globals.SetMatrix("WorldToClip", view.worldToClip);
     globals.SetVector("ScreenSize", Vec4(view.pixelSize, 0, 0));
     globals.SetFloat("Time", Time::Now());
+
+    // A clear costs a pass over every pixel without a GPU, and is left out where opaque pictures paint them all anyway.
+    const bool paintsAll = camera && _device->Covers(_queue, globals);
+    const bool clears = camera && camera->clears && !paintsAll;
+    if (camera && camera->target) {
+        _device->AimAt(*camera->target);
+        if (clears) _device->Clear(camera->backgroundColor);
+    } else {
+        AimAtWindow(clears ? camera : nullptr, clears || paintsAll);
+    }
     _device->Draw(_queue, globals);
     _drawCalls += int(_queue.Batches().size());
+}
+
+void Painter::AimAtWindow(const Camera* clearing, bool covered) {
+    const PixelRect picture = _window.Picture();
+    _device->AimAtWindow(picture);
+    // The window is blacked out when it is first drawn into, not before the cameras that draw into pictures of their
+    // own: the renderer hands on all it has been given at every change of surface, and would clear it twice. Where the
+    // picture fills the window and a camera paints all of it, black would not show.
+    const Vec2 window = _window.SizeInPixels();
+    const bool bars = picture.width < int(window.x) || picture.height < int(window.y);
+    if (!std::exchange(_windowBegun, true) && (bars || !covered)) {
+        _device->BlackOutWindow();
+        ++_windowClears;
+    }
+    if (clearing) {
+        _device->Clear(clearing->backgroundColor);
+        ++_windowClears;
+    }
 }
 
 Bitmap Painter::ReadPicture() { return _device->ReadWindow(_window.Picture()); }

@@ -25,6 +25,8 @@ public:
     void Finish();
     /// Of the last frame.
     int DrawCalls() const { return _drawCalls; }
+    /// Of the last frame: how often the window, or the picture within it, was filled with a colour.
+    int WindowClears() const { return _windowClears; }
 
     /// The frame just drawn, without the letterbox bars. Read it before presenting.
     Bitmap ReadPicture();
@@ -33,12 +35,18 @@ public:
 
 private:
     void DrawCamera(Camera& camera);
-    void DrawView(const View& view);
+    /// Draws the view into the camera's target or the window, the overlay's without a camera.
+    void Fill(const View& view, const Camera* camera);
+    /// Further drawing goes to the picture in the window, cleared to the camera's colour if one is given. The first
+    /// time in a frame the window is blacked out, unless the picture fills it and is `covered` by a camera's clear or
+    /// by the pictures that it paints.
+    void AimAtWindow(const Camera* clearing, bool covered);
 
     Window& _window;
     std::unique_ptr<gl::Device> _device;
     DrawQueue _queue;
-    int _drawCalls = 0;
+    int _drawCalls = 0, _windowClears = 0;
+    bool _windowBegun = false;
 };
 
 }  // namespace glint

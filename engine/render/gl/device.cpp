@@ -135,6 +135,12 @@ void Device::Draw(const DrawQueue& queue, const PropertyBlock& globals) {
     }
 }
 
+bool Device::Covers(const DrawQueue& queue, const PropertyBlock& globals) const {
+    return queue.CoversView([&](const DrawQueue::Batch& batch) {
+        return batch.material->GetShader()->blend == Blend::Opaque || CanSkipBlending(batch, globals);
+    });
+}
+
 Bitmap Device::ReadWindow(PixelRect area) {
     Bitmap bitmap(area.width, area.height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

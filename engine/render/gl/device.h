@@ -22,6 +22,8 @@ public:
 
     /// Every queue starts with a clear depth buffer.
     void Draw(const DrawQueue& queue, const PropertyBlock& globals);
+    /// Whether what the sealed queue paints without blending leaves nothing of its view to show through.
+    bool Covers(const DrawQueue& queue, const PropertyBlock& globals) const;
     void Finish() { glFinish(); }
     void EndFrame() { _textures.EndFrame(); }
 

@@ -101,6 +101,92 @@ TEST_F(PainterTest, ATargetShowsThisFrameTheRightWayUp) {
     EXPECT_EQ(ColorAt(0, -0.5f), "#00f");
 }
 
+TEST_F(PainterTest, APictureIsNotClearedBeneathOpaquePicturesThatPaintItAllAndIsWhereTheyLeaveAGap) {
+    camera->backgroundColor = Color(0.2f, 0.4f, 0.6f, 1);
+    const auto picture = [&](const char* name) {
+        return Build(fmt::format(
+            R"({{"name": "{}", "components": {{"SpriteRenderer": {{"sprite": "Backgrounds/flat"}}}}}})", name));
+    };
+    const auto left = picture("Left"), right = picture("Right");
+    // Each half is twice this wide, and the two together are wider than the view.
+    const float half = left->Get<SpriteRenderer>()->sprite->WorldSize().x / 4, edge = WIDTH / 2.f / PIXELS_PER_UNIT;
+    ASSERT_GT(half * 2, edge);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool cleared;
+    } cases[] = {
+        {"two halves that meet", [] {}, false},
+        {"one whole", [&] { left->SetLocalScale(1), left->SetPosition({}); }, false},
+        {"two halves a pixel apart",
+         [&] {
+             right->SetPosition({half + 0.1f, 0, 0});
+         },
+         true},
+        {"off the left edge",
+         [&] {
+             left->SetPosition({half - edge + 0.3f, 0, 0});
+         },
+         true},
+        {"seen through", [&] { left->Get<SpriteRenderer>()->color = Color(1, 1, 1, 0.9f); }, true},
+        {"turned a little", [&] { left->SetLocalRotation(glm::angleAxis(glm::radians(0.5f), Vec3(0, 0, 1))); }, true},
+    };
+    for (const auto& [what, change, cleared] : cases) {
+        for (const auto& [object, side] : {std::pair(left, -1.f), std::pair(right, 1.f)}) {
+            object->SetLocalScale({0.5f, 1, 1});
+            object->SetPosition({side * half, 0, 0});
+            object->SetLocalRotation(Quat(1, 0, 0, 0));
+            object->Get<SpriteRenderer>()->color = Color(1, 1, 1, 1);
+        }
+        change();
+        painter.DrawFrame();
+        EXPECT_EQ(painter.WindowClears(), cleared ? 1 : 0) << what;
+    }
+    // Where the last frame's picture would show through a gap, the camera's colour does.
+    left->SetPosition({half - edge + 0.3f, 0, 0});
+    EXPECT_EQ(ColorAt(0.05f - edge, 0), "#369");
+}
+
+using WindowClearTest = EngineTest;
+
+TEST_F(WindowClearTest, TheWindowIsFilledOnceAFrameWhereNoBarsShowAndBlackBesideThePicture) {
+    const struct {
+        const char* what;
+        int width, height;
+        bool clears, lens;
+        int fills;
+    } cases[] = {
+        {"one camera", 160, 100, true, false, 1},
+        {"after a camera that draws into a picture of its own", 160, 100, true, true, 1},
+        {"with bars beside the picture", 240, 100, true, true, 2},
+        {"by a camera that does not clear", 160, 100, false, true, 1},
+    };
+    for (const auto& [what, width, height, clears, lens, fills] : cases) {
+        Restart();
+        Window window{{.width = width, .height = height, .offscreen = true}};
+        Painter painter{window};
+        const PixelRect picture = window.Picture();
+        Screen::Resize(picture.width, picture.height);
+        const auto eye = Build(R"({"name": "Eye", "position": [0, 0, -10],
+            "components": {"Camera": {"backgroundColor": "#369"}}})")
+                             ->Get<Camera>();
+        eye->clears = clears;
+        if (lens) {
+            const auto other = Build(R"({"name": "Lens", "components": {"Camera": {"backgroundColor": "#f00"}}})");
+            other->Get<Camera>()->target = Texture::Target(16, 16);
+        }
+        painter.DrawFrame();
+        EXPECT_EQ(painter.WindowClears(), fills) << what;
+        const Bitmap seen = painter.ReadWindow();
+        const Pixel middle = seen.At(width / 2, height / 2), side = seen.At(0, height / 2);
+        EXPECT_EQ(fmt::format("{:02x}{:02x}{:02x}", middle.r, middle.g, middle.b), clears ? "336699" : "000000")
+            << what;
+        if (picture.x > 0) {
+            EXPECT_EQ(side.r + side.g + side.b, 0) << what;
+        }
+    }
+}
+
 TEST_F(PainterTest, CoverageTexturesFollowTheirWrites) {
     const TexturePtr page = Texture::Coverage(1, 1);
     Square({0, 0, 0}, "#0f0")->OwnMaterial()->SetMainTexture(page);
