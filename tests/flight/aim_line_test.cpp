@@ -209,6 +209,37 @@ TEST_F(AimLineTest, InSlowMotionTheRestOfABouncesStepBelongsToThatBounce) {
     EXPECT_GT(kept, shots * 94 / 100) << kept << " of " << shots;
 }
 
+// A slide along a bowl goes on in whole steps of the pace of aiming, as on the line, also in the close-up's short
+// steps; and a bounce in the rest of a step advances the slide by what is left of that step. Stepped in short steps, a
+// ball left the bowl at another moment, and 132 of these 153 throws kept their mark.
+TEST_F(AimLineTest, InSlowMotionASlideKeepsToItsLine) {
+    Lay(R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 180, "to": 360}},
+           {"bricks": "stone", "at": [0, 13.6], "arc": {"radius": 1.2, "from": 200, "to": 340}})");
+    const float normalStep = 0.023f;
+    int shots = 0, kept = 0;
+    for (float x = -2.7f; x < 2.7f; x += 0.1f) {
+        for (const float vx : {-3.f, 0.f, 3.f}) {
+            SetPhysicsStep(normalStep);
+            const Vec2 from(x, 12), velocity(vx, -6);
+            const TrajectoryData line = Predict(from, velocity, 3);
+            const Vec2 mark = line.lineData.indicatorPosition;
+            if (glm::distance(mark, Vec2(line.trajectory.back())) < 1e-4f || mark.y < WATER) continue;
+            Throw("normal", from, velocity, 3);
+            SetPhysicsStep(normalStep / SLOWER);
+            std::vector<Vec2> bounces;
+            for (int step = 0; step < 400 * SLOWER && ball && !ball->IsGone() && ball->simulated; ++step) {
+                RunStep();
+                if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+            }
+            if (ball) DestroyNow(ball->Object());
+            ++shots;
+            kept += std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
+        }
+    }
+    SetPhysicsStep(normalStep);
+    EXPECT_GT(kept, shots * 97 / 100) << kept << " of " << shots;
+}
+
 TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
     Lay(R"({"put": "stone launcher bumper stone launcher", "at": [0, 9.5], "grid": [10, 4], "spacing": 1.05, "stagger": true},
            {"put": "bumper_right", "at": [-5.2, 12.4], "mirror": "x"}, {"put": "branch", "at": [-5.9, 6.6]})");

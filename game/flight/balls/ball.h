@@ -177,6 +177,14 @@ private:
         Vec2 currentPoint, nextPoint, incomingVelocity;
     };
 
+    /// A step of a slide at the pace of aiming, which a ball in slow motion takes in many short ones.
+    struct Glide {
+        Vec2 from;
+        StepResult to;
+        /// Its share already flown.
+        float done = 0;
+    };
+
     /// What a physics pause took from the body.
     struct Frozen {
         Vec2 positionCopy, velocityCopy;
@@ -199,11 +207,15 @@ private:
     Vec2 FlightPosition() const;
     void PlaceAt(Vec2 position, Vec2 velocity);
     void BeginSegment(const StepResult& from);
-    CastHit CastStep(Vec2 from) const;
+    CastHit CastStep(Vec2 from, float steps = 1) const;
     void LeaveTrigger();
     void CrossTrigger(Ref<glint::Collider> trigger);
     /// `clock` is `_aimedClock` at the start of the step.
     void Strike(const Obstacle& obstacle, const FreeStep& free, float clock);
+    /// In slow motion a slide goes on in whole steps of the pace of aiming, each from where such a step begins, as
+    /// on the line. True when it has begun one.
+    bool SlideAtThePaceOfAiming(float clock);
+    void GlideOn();
     /// A contact in the rest of the step of a bounce is part of that bounce, and is not counted.
     void CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision, bool restOfABounce);
     /// The course after a hit, and whether the rest of the step is still to be flown.
@@ -257,6 +269,9 @@ private:
     /// Steps at the pace of aiming since it was fired, and the count at which the step of its last bounce ended at that
     /// pace: what it meets before then it meets in the rest of that step, as at the pace of aiming.
     float _aimedClock = 0, _bounceStepEnd = 0;
+    /// The physics steps that the step under way stands for: more than one for a step of a slide in slow motion.
+    float _slideSteps = 1;
+    std::optional<Glide> _glide;
     /// The engine must not report again the last computed hit.
     bool skipCollision = false;
     Ref<SceneObject> skipIfCollidedWith;

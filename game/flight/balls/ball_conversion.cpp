@@ -85,6 +85,7 @@ void Ball::CopyBallAttributes(Ref<Ball> ball) {
     _aimedStep = source._aimedStep;
     _aimedClock = source._aimedClock;
     _bounceStepEnd = source._bounceStepEnd;
+    _glide = source._glide;
     _slide = source._slide;
     computedBounces = source.computedBounces;
     // Its new collider touches what the old one has just hit, and the engine must not report that as a new hit.

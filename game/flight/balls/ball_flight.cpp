@@ -45,6 +45,7 @@ void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
     _aimedStep = play.physicsStep;
     _aimedClock = 0;
     _bounceStepEnd = 0;
+    _glide.reset();
     BeginSegment({position, velocity});
     if (trail) trail->SetActive(true);
 }
@@ -66,6 +67,7 @@ void Ball::HandOverToEngine() {
     RigidBody()->gravityScale = gravityScale * globalGravityScale();
     skipCollision = true;
     _slide.End();
+    _glide.reset();
     DropGemCollider();
 }
 
@@ -96,17 +98,26 @@ void Ball::BeginSegment(const StepResult& from) {
 void Ball::Move() {
     if (!simulated) return;
     const float clock = std::exchange(_aimedClock, _aimedClock + AimedSteps());
+    if (_glide) {
+        GlideOn();
+        return StopIfStalled();
+    }
+    if (SlideAtThePaceOfAiming(clock)) return StopIfStalled();
     const FreeStep free{FlightPosition(),
                         CalculatePosition(originSegmentPoint, initialVelocity, step + 1, -1, gravityScale),
                         AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
     const CastHit hit = CastStep(free.currentPoint);
     if (hit && hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
 
-    if (hit && (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
+    // Between the steps of a slide at the pace of aiming the ball flies on, as it does there within a step.
+    const bool betweenSlideSteps = hit && AimedSteps() < 1 - STEP_ROUNDING && _slide.IsActive() &&
+                                   Obstacle(hit).ContinuesChain(previousCurvedObject);
+    if (hit && !betweenSlideSteps &&
+        (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
         Strike(Obstacle(hit), free, clock);
     } else {
         ++step;
-        if (hit) {
+        if (hit && !betweenSlideSteps) {
             CrossTrigger(hit.collider);
         } else {
             LeaveTrigger();
@@ -119,9 +130,39 @@ void Ball::Move() {
     StopIfStalled();
 }
 
-CastHit Ball::CastStep(Vec2 from) const {
+bool Ball::SlideAtThePaceOfAiming(float clock) {
+    const float steps = 1 / AimedSteps();
+    // The first step that begins at or after the start of a step at the pace of aiming.
+    const bool stepBegins = std::floor(clock + STEP_ROUNDING) > std::floor(clock - AimedSteps() + STEP_ROUNDING);
+    if (!_slide.IsActive() || steps < 1 + STEP_ROUNDING || !stepBegins) return false;
+
+    const FreeStep whole{FlightPosition(),
+                         CalculatePosition(originSegmentPoint, initialVelocity, step + steps, -1, gravityScale),
+                         AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
+    const CastHit hit = CastStep(whole.currentPoint, steps);
+    if (!hit || (hit.collider->IsTrigger() && hit.collider->Object()->Tag() != "CollisionableObject")) return false;
+    const Obstacle obstacle(hit);
+    if (!obstacle.ContinuesChain(previousCurvedObject)) return false;
+    _slideSteps = steps;
+    Strike(obstacle, whole, clock);
+    _slideSteps = 1;
+    return true;
+}
+
+void Ball::GlideOn() {
+    Glide& glide = *_glide;
+    glide.done += AimedSteps();
+    if (glide.done < 1 - STEP_ROUNDING) {
+        return PlaceAt(Lerp(glide.from, glide.to.position, glide.done), glide.to.velocity);
+    }
+    const StepResult end = glide.to;
+    _glide.reset();
+    BeginSegment(end);
+}
+
+CastHit Ball::CastStep(Vec2 from, float steps) const {
     const auto cast = [&](LayerMask mask) {
-        return CastAlongArc(originSegmentPoint, initialVelocity, step, step + 1, from, AsProjectile(), mask);
+        return CastAlongArc(originSegmentPoint, initialVelocity, step, step + steps, from, AsProjectile(), mask);
     };
     const CastHit hit = cast(CastMasks::Flight());
     const bool shovedAside = hit && splineGemsCollider && hit.collider->Object()->Tag() == "PhysicsObject";
@@ -142,12 +183,13 @@ void Ball::LeaveTrigger() {
 void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
     const bool curvedCollision = obstacle.ContinuesChain(previousCurvedObject);
     // As it is at the moment of the hit, which a shorter physics step would have found too.
-    const Vec2 incoming = AccummulatedVelocity(initialVelocity, step + obstacle.hit.fraction, -1, gravityScale);
+    const Vec2 incoming =
+        AccummulatedVelocity(initialVelocity, step + obstacle.hit.fraction * _slideSteps, -1, gravityScale);
     skipIfCollidedWith = obstacle.object;
     lastCurvedCollisionSteps = 0;
     // At the pace of aiming, the ball flies the rest of a bounce's step at once, and what it meets on the way does not
     // count as a bounce of its own; in slow motion it meets that in later steps, which must not count it either.
-    const float clockAtHit = clock + obstacle.hit.fraction * AimedSteps();
+    const float clockAtHit = clock + obstacle.hit.fraction * AimedSteps() * _slideSteps;
     CountBounce(obstacle, incoming, curvedCollision, clockAtHit < _bounceStepEnd - STEP_ROUNDING);
     if (!Survives(obstacle, incoming)) return;
     if (fixedBallType) radius = GetFutureBallPrefab(futureType, *this).Prototype()->Get<Ball>()->radius;
@@ -158,13 +200,20 @@ void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
     auto [result, goesOn] = Rebound(obstacle, free, incoming, curvedCollision);
     if (goesOn) {
         _bounceStepEnd = std::max(_bounceStepEnd, std::floor(clockAtHit) + 1);
+        // The share of the step used up, of a step that stands for `_slideSteps`.
+        const float used = _slideSteps > 1 ? 1 - (1 - obstacle.hit.fraction) * _slideSteps : obstacle.hit.fraction;
         const std::optional<StepResult> end = CalculateFinalPositionRecursively(
-            {RestartPoint(obstacle.hit, radius), result.velocity, obstacle.hit.fraction, result.slide});
+            {RestartPoint(obstacle.hit, radius), result.velocity, used, result.slide});
         if (!end) return;
         result = *end;
     }
     PushBack(obstacle, result.velocity - incoming, true);
-    BeginSegment(result);
+    if (_slideSteps > 1) {
+        _glide = Glide{free.currentPoint, result};
+        GlideOn();
+    } else {
+        BeginSegment(result);
+    }
     if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
 }
 
@@ -221,7 +270,7 @@ std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeSt
     StepResult result{free.nextPoint, forced.value_or(incoming), _slide};
     bool goesOn = false;
     if (curvedCollision && _slide.IsActive()) {
-        result = obstacle.SlideOn(AsProjectile(), free.currentPoint, result.velocity, _slide);
+        result = obstacle.SlideOn(AsProjectile(), free.currentPoint, result.velocity, _slide, _slideSteps);
         goesOn = result.outsideSpline;
     } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
         result = obstacle.Bounce(AsProjectile(), incoming, forced);
@@ -247,7 +296,7 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     if (hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
     alreadyCollided = false;
     if (!Survives(obstacle, incoming)) return std::nullopt;
-    StepResult bounce = obstacle.Bounce(projectile, incoming, TakeForcedVelocity());
+    StepResult bounce = obstacle.Bounce(projectile, rest.AtStep(hit), incoming, TakeForcedVelocity());
     PushBack(obstacle, bounce.velocity - incoming, false);
     if (const std::optional<Vec2> position = TakeForcedPosition()) {
         bounce.PutAt(*position);

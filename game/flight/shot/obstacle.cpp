@@ -39,16 +39,22 @@ std::optional<Vec2> Obstacle::ForcedPosition(Vec2 incomingVelocity) const {
 }
 
 StepResult Obstacle::Bounce(const Projectile& ball, Vec2 incomingVelocity, std::optional<Vec2> fixedVelocity) const {
+    return Bounce(ball, hit, incomingVelocity, fixedVelocity);
+}
+
+StepResult Obstacle::Bounce(const Projectile& ball, const CastHit& atStep, Vec2 incomingVelocity,
+                            std::optional<Vec2> fixedVelocity) const {
     const int piece = element ? element->Index().value_or(0) : 0;
-    return PhysicsSimulation::SimulateBounce(ball, hit, incomingVelocity, Curve(), piece, fixedVelocity);
+    return PhysicsSimulation::SimulateBounce(ball, atStep, incomingVelocity, Curve(), piece, fixedVelocity);
 }
 
 StepResult Obstacle::SteerThrough(const Projectile& ball, Vec2 forcedVelocity, const Slide& slide) const {
     return PhysicsSimulation::Coast(ball, {hit.centroid, forcedVelocity, hit.fraction, slide});
 }
 
-StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide) const {
-    StepResult result = PhysicsSimulation::SimulateCurvedBounce(ball, position, velocity, slide, Curve());
+StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide,
+                             float steps) const {
+    StepResult result = PhysicsSimulation::SimulateCurvedBounce(ball, position, velocity, slide, Curve(), steps);
     result.velocity = Normalized(result.position - position) * glm::length(result.velocity);
     return result;
 }

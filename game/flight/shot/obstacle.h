@@ -31,10 +31,13 @@ public:
     std::optional<Vec2> ForcedVelocity(Vec2 incomingVelocity, Ref<CollisionableObject> previousCurvedObject) const;
     std::optional<Vec2> ForcedPosition(Vec2 incomingVelocity) const;
     StepResult Bounce(const Projectile& ball, Vec2 incomingVelocity, std::optional<Vec2> fixedVelocity) const;
+    /// The same for a hit in what is left of a step, given with its fraction of the whole step.
+    StepResult Bounce(const Projectile& ball, const CastHit& atStep, Vec2 incomingVelocity,
+                      std::optional<Vec2> fixedVelocity) const;
     /// The rest of the step after a pass-through element has steered the ball, from where the ball met it.
     StepResult SteerThrough(const Projectile& ball, Vec2 forcedVelocity, const Slide& slide) const;
-    /// A step along its curve, with the velocity turned to where the ball really goes.
-    StepResult SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide) const;
+    /// A step along its curve, or `steps` taken as one, with the velocity turned to where the ball really goes.
+    StepResult SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide, float steps = 1) const;
 };
 
 }  // namespace glint

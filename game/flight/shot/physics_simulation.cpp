@@ -167,9 +167,9 @@ StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incom
 }
 
 StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 outcomingVelocity, const Slide& slide,
-                                Ref<Spline> curve, float timeStep) {
-    const float speed = glm::length(AccummulatedVelocity(outcomingVelocity, 1, timeStep, ball.gravityScale));
-    StepResult result{CalculatePosition(ballPosition, outcomingVelocity, 1, timeStep, ball.gravityScale),
+                                Ref<Spline> curve, float steps, float timeStep) {
+    const float speed = glm::length(AccummulatedVelocity(outcomingVelocity, steps, timeStep, ball.gravityScale));
+    StepResult result{CalculatePosition(ballPosition, outcomingVelocity, steps, timeStep, ball.gravityScale),
                       Normalized(outcomingVelocity) * speed, slide};
     result.slide.End();
     result.stop = glm::length(outcomingVelocity) < LEAST_SPEED;
@@ -222,7 +222,8 @@ StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepR
 
     const Obstacle obstacle(hit);
     const Vec2 incoming = VelocityAt(ball, rest, hit, timeStep);
-    StepResult bounce = obstacle.Bounce(ball, incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
+    StepResult bounce =
+        obstacle.Bounce(ball, rest.AtStep(hit), incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         bounce.PutAt(*position);
         return bounce;

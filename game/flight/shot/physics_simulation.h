@@ -73,6 +73,13 @@ struct StepRemainder {
     float StepsTo(const CastHit& hit) const { return (1 - fractionConsumed) * hit.fraction; }
     /// What is left in turn after a further bounce.
     StepRemainder After(const CastHit& hit, const StepResult& bounce, float radius) const;
+    /// The hit with its fraction of the whole step, as a bounce takes it: the rest of the step after it is what is
+    /// left of the remainder, and not as much as of a step that began at the remainder.
+    CastHit AtStep(const CastHit& hit) const {
+        CastHit whole = hit;
+        whole.fraction = FractionAt(hit);
+        return whole;
+    }
 };
 
 /// A `timeStep` that is not above 0 means `DEFAULT_FIXED_DELTA_TIME`. Nothing here allocates.
@@ -110,9 +117,9 @@ StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incom
                           Ref<Spline> curve = nullptr, int pieceIndex = 0,
                           std::optional<Vec2> fixedVelocity = std::nullopt, float timeStep = -1);
 
-/// One step of a slide. Off the curve, the result is a step of free flight.
+/// One step of a slide, or `steps` steps taken as one. Off the curve, the result is a step of free flight.
 StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 outcomingVelocity, const Slide& slide,
-                                Ref<Spline> curve, float timeStep = -1);
+                                Ref<Spline> curve, float steps = 1, float timeStep = -1);
 
 /// The velocity at the moment that the remainder meets that hit, whatever the length of the physics step.
 Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit& hit, float timeStep = -1);

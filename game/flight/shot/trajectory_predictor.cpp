@@ -277,7 +277,7 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
     if (EndsPrediction(obstacle)) return true;
 
     const Vec2 incoming = VelocityAt(ball, rest, hit);
-    result = obstacle.Bounce(ball, incoming, Steer(obstacle, incoming, memory));
+    result = obstacle.Bounce(ball, rest.AtStep(hit), incoming, Steer(obstacle, incoming, memory));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
         result.PutAt(*position);
         return false;
