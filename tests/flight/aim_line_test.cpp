@@ -216,28 +216,32 @@ TEST_F(AimLineTest, InSlowMotionASlideKeepsToItsLine) {
     Lay(R"({"bricks": "stone", "at": [0, 10], "arc": {"radius": 3, "from": 180, "to": 360}},
            {"bricks": "stone", "at": [0, 13.6], "arc": {"radius": 1.2, "from": 200, "to": 340}})");
     const float normalStep = 0.023f;
-    int shots = 0, kept = 0;
-    for (float x = -2.7f; x < 2.7f; x += 0.1f) {
-        for (const float vx : {-3.f, 0.f, 3.f}) {
-            SetPhysicsStep(normalStep);
-            const Vec2 from(x, 12), velocity(vx, -6);
-            const TrajectoryData line = Predict(from, velocity, 3);
-            const Vec2 mark = line.lineData.indicatorPosition;
-            if (glm::distance(mark, Vec2(line.trajectory.back())) < 1e-4f || mark.y < WATER) continue;
-            Throw("normal", from, velocity, 3);
-            SetPhysicsStep(normalStep / SLOWER);
-            std::vector<Vec2> bounces;
-            for (int step = 0; step < 400 * SLOWER && ball && !ball->IsGone() && ball->simulated; ++step) {
-                RunStep();
-                if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+    // The close-up, and paces that the time scale passes through on its way there and back (see `StepAtScale`).
+    for (const float slower : {2.f, 3.f, 10.f, float(SLOWER)}) {
+        SCOPED_TRACE(testing::Message() << slower << " times slower");
+        int shots = 0, kept = 0;
+        for (float x = -2.7f; x < 2.7f; x += 0.1f) {
+            for (const float vx : {-3.f, 0.f, 3.f}) {
+                SetPhysicsStep(normalStep);
+                const Vec2 from(x, 12), velocity(vx, -6);
+                const TrajectoryData line = Predict(from, velocity, 3);
+                const Vec2 mark = line.lineData.indicatorPosition;
+                if (glm::distance(mark, Vec2(line.trajectory.back())) < 1e-4f || mark.y < WATER) continue;
+                Throw("normal", from, velocity, 3);
+                SetPhysicsStep(normalStep / slower);
+                std::vector<Vec2> bounces;
+                for (int step = 0; step < 400 * slower && ball && !ball->IsGone() && ball->simulated; ++step) {
+                    RunStep();
+                    if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+                }
+                if (ball) DestroyNow(ball->Object());
+                ++shots;
+                kept += std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
             }
-            if (ball) DestroyNow(ball->Object());
-            ++shots;
-            kept += std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
         }
+        SetPhysicsStep(normalStep);
+        EXPECT_GT(kept, shots * 97 / 100) << kept << " of " << shots;
     }
-    SetPhysicsStep(normalStep);
-    EXPECT_GT(kept, shots * 97 / 100) << kept << " of " << shots;
 }
 
 TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {

@@ -157,5 +157,26 @@ TEST_F(ShotsTest, InTheCloseUpTheBallMeetsEveryContactOfItsLine) {
     }
 }
 
+// A ball slides in whole steps of the pace at which it was aimed; at a pace that is no whole fraction of it, it flew
+// off the curve between two of them (9 units off its mark at 2.5 times slower). So every step of the time scale's ramps
+// to the close-up and back is a whole fraction of the step of play.
+TEST_F(ShotsTest, WhileTheTimeScaleRampsEachStepIsAWholeFractionOfTheStepOfPlay) {
+    Open("", 5, LevelType::SCORE);
+    const float played = Time::PhysicsStep();
+    int slower = 0;
+    const auto check = [&] {
+        const float fraction = played / Time::PhysicsStep();
+        slower += fraction > 1.01f;
+        EXPECT_NEAR(fraction, std::round(fraction), 1e-3f) << "at time scale " << Time::Scale();
+        return false;
+    };
+    Controller().StartRoutine(Controller().ChangeTimeScale(0.05f, 0.5f, 0));
+    std::ignore = RunUntil(check, 0.7f);
+    Controller().StartRoutine(Controller().RestoreTimeScale(0.5f, 0));
+    std::ignore = RunUntil(check, 0.7f);
+    EXPECT_GT(slower, 20);
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), played);
+}
+
 }  // namespace
 }  // namespace glint

@@ -1,5 +1,7 @@
 #include "play/controller/game_controller.h"
 
+#include <cmath>
+
 #include "core/analytics/analytics_manager.h"
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
@@ -265,9 +267,18 @@ Routine GameController::RampTimeScale(float timeScale, float time, float delay, 
         if (change != _timeChanges) co_return;
         progress = time > 0 ? static_cast<float>(Time::PreciseReal() - start) / time : 1;
         const float scale = progress < 1 ? Lerp(found.scale, target.scale, progress) : target.scale;
-        ApplyTimeScale(scale, restoring && progress >= 1 ? target.physicsStep : scale * originalFixedDeltaTime);
+        ApplyTimeScale(scale, restoring && progress >= 1 ? target.physicsStep : StepAtScale(scale));
     }
     if (restoring) _playTime.reset();
+}
+
+float GameController::StepAtScale(float timeScale) const {
+    const float step = timeScale * originalFixedDeltaTime;
+    const float played = _playTime ? _playTime->physicsStep : Time::PhysicsStep();
+    // Slower than play, a step is a whole fraction of the step of play: a ball slides in whole steps of the pace at
+    // which it was aimed, and between two of them it would fly off the curve at a pace that is no whole fraction.
+    if (step <= 0 || played <= 0 || step >= played) return step;
+    return played / std::round(played / step);
 }
 
 void GameController::ApplyTimeScale(float timeScale, float physicsStep) {

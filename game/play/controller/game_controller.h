@@ -189,6 +189,8 @@ private:
     void OnPausePhysics(bool paused) { physicsPaused = paused; }
     Routine RampTimeScale(float timeScale, float time, float delay, bool restoring);
     void ApplyTimeScale(float timeScale, float physicsStep);
+    /// The physics step at that time scale; slower than play, a whole fraction of the step of play.
+    float StepAtScale(float timeScale) const;
 
     Routine LoadLevel();
     void OnGenerateLevel();
