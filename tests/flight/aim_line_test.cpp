@@ -88,6 +88,22 @@ protected:
         Messenger::Broadcast(events::FixedDeltaTimeUpdated, previous, step);
     }
 
+    /// Throws a ball that flies `slower` times slower than `step`, the pace it was aimed at, until it leaves computed
+    /// flight; whether one of its bounces met `mark`.
+    bool SlowBallMeets(Vec2 from, Vec2 velocity, float step, float slower, Vec2 mark) {
+        SetPhysicsStep(step);
+        Throw("normal", from, velocity, 3);
+        SetPhysicsStep(step / slower);
+        std::vector<Vec2> bounces;
+        for (int i = 0; i < static_cast<int>(400 * slower) && ball && !ball->IsGone() && ball->simulated; ++i) {
+            RunStep();
+            if (ball && !ball->IsGone()) bounces = ball->computedBounces;
+        }
+        if (ball) DestroyNow(ball->Object());
+        SetPhysicsStep(step);
+        return std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
+    }
+
     static constexpr int SLOWER = 20;
     /// A line ends on the water, and a ball sinks on into the hole.
     static constexpr float WATER = 5.1f;
@@ -190,16 +206,8 @@ TEST_F(AimLineTest, InSlowMotionTheRestOfABouncesStepBelongsToThatBounce) {
             const TrajectoryData line = Predict(from, velocity, 3);
             const Vec2 mark = line.lineData.indicatorPosition;
             if (mark.y < WATER) continue;
-            Throw("normal", from, velocity, 3);
-            SetPhysicsStep(normalStep / SLOWER);
-            std::vector<Vec2> bounces;
-            for (int step = 0; step < 400 * SLOWER && ball && !ball->IsGone() && ball->simulated; ++step) {
-                RunStep();
-                if (ball && !ball->IsGone()) bounces = ball->computedBounces;
-            }
-            if (ball) DestroyNow(ball->Object());
             ++shots;
-            kept += std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
+            kept += SlowBallMeets(from, velocity, normalStep, SLOWER, mark);
         }
     }
     SetPhysicsStep(normalStep);
@@ -227,16 +235,8 @@ TEST_F(AimLineTest, InSlowMotionASlideKeepsToItsLine) {
                 const TrajectoryData line = Predict(from, velocity, 3);
                 const Vec2 mark = line.lineData.indicatorPosition;
                 if (glm::distance(mark, Vec2(line.trajectory.back())) < 1e-4f || mark.y < WATER) continue;
-                Throw("normal", from, velocity, 3);
-                SetPhysicsStep(normalStep / slower);
-                std::vector<Vec2> bounces;
-                for (int step = 0; step < 400 * slower && ball && !ball->IsGone() && ball->simulated; ++step) {
-                    RunStep();
-                    if (ball && !ball->IsGone()) bounces = ball->computedBounces;
-                }
-                if (ball) DestroyNow(ball->Object());
                 ++shots;
-                kept += std::ranges::any_of(bounces, [&](Vec2 bounce) { return glm::distance(bounce, mark) < 0.05f; });
+                kept += SlowBallMeets(from, velocity, normalStep, slower, mark);
             }
         }
         SetPhysicsStep(normalStep);
