@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -50,6 +52,12 @@ bool CanSkipBlending(const DrawQueue::Batch& batch, const PropertyBlock& globals
         return !color || color->w >= 1;
     };
     return batch.opaque && isOpaque("_Color") && isOpaque("_TintColor");
+}
+
+/// How the record of draw costs tells draws apart.
+std::string KindOf(const DrawQueue::Batch& batch) {
+    return fmt::format("{}\t{}\t{}", batch.material->GetShader()->name, batch.material->name,
+                       batch.texture ? batch.texture->Name() : "");
 }
 
 }  // namespace
@@ -130,9 +138,16 @@ void Device::Draw(const DrawQueue& queue, const PropertyBlock& globals) {
         SetBlend(CanSkipBlending(batch, globals) ? Blend::Opaque : shader->blend);
         SetDepth(shader->depth);
         SetClip(batch.clip);
+        if (_costs) _costs->Begin();
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(std::uint32_t)));
+        if (_costs) _costs->End(KindOf(batch));
     }
+}
+
+void Device::EndFrame() {
+    _textures.EndFrame();
+    if (_costs) _costs->EndFrame();
 }
 
 bool Device::Covers(const DrawQueue& queue, const PropertyBlock& globals) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/draw_queue.h"
+#include "engine/render/gl/draw_costs.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/textures.h"
 
@@ -25,7 +26,7 @@ public:
     /// Whether what the sealed queue paints without blending leaves nothing of its view to show through.
     bool Covers(const DrawQueue& queue, const PropertyBlock& globals) const;
     void Finish() { glFinish(); }
-    void EndFrame() { _textures.EndFrame(); }
+    void EndFrame();
 
     Bitmap ReadWindow(PixelRect area);
 
@@ -43,6 +44,7 @@ private:
     GLuint _fullSizeSampler = 0, _fullSizeTileSampler = 0;
     PixelRect _area;
     bool _depthInUse = false;
+    std::unique_ptr<DrawCosts> _costs = DrawCosts::FromEnvironment();
 };
 
 }  // namespace glint::gl
