@@ -39,8 +39,9 @@ DrawCosts::~DrawCosts() {
     const double frames = double(std::max(_frames, 1L));
     double total = 0;
     for (const auto& [kind, tally] : rows) total += tally.milliseconds;
-    _file << fmt::format("{} frames, {:.3f} ms a frame in draw calls\nms_per_frame\tdraws_per_frame\tshader\tmaterial\tpicture\n", _frames,
-                         total / frames);
+    _file << fmt::format(
+        "{} frames, {:.3f} ms a frame in draw calls\nms_per_frame\tdraws_per_frame\tshader\tmaterial\tpicture\n",
+        _frames, total / frames);
     for (const auto& [kind, tally] : rows) {
         _file << fmt::format("{:.3f}\t{:.2f}\t{}\n", tally.milliseconds / frames, double(tally.draws) / frames, kind);
     }
