@@ -135,8 +135,11 @@ void DrawQueue::PushClip(Rect area, const Mat4& toWorld) {
             high = glm::max(high, glm::round(fraction * _view.pixelSize));
         }
     }
-    const PixelRect clip{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
-    _clips.push_back(_clips.empty() ? clip : Overlap(clip, _clips.back()));
+    PushClip({int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)});
+}
+
+void DrawQueue::PushClip(PixelRect pixels) {
+    _clips.push_back(_clips.empty() ? pixels : Overlap(pixels, _clips.back()));
 }
 
 bool DrawQueue::AddVertices(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld) {

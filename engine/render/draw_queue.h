@@ -61,6 +61,8 @@ public:
 
     /// Until the matching `PopClip`, draws only inside the screen box around `area`, and inside earlier clips.
     void PushClip(Rect area, const Mat4& toWorld);
+    /// The same for a rectangle of the view's pixels, counted from its bottom left.
+    void PushClip(PixelRect pixels);
     void PopClip() { _clips.pop_back(); }
 
     /// Ends the view: lays out `Indices`, and each batch's place in them.

@@ -1,13 +1,14 @@
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/cover/cover_camera_animation.h"
 #include "map/events.h"
 #include "map/scenery/road_plan.h"
 #include "map/scenery/scenery.h"
-#include "map/scenery/sky_controller.h"
+#include "map/scenery/sky_renderer.h"
 #include "map/scroll/map_drag_linear.h"
 #include "map/streaming/map_optimization_dynamic.h"
 #include "tests/support/services_test.h"
@@ -147,37 +148,57 @@ TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnOrHidesAWay) {
     }
 }
 
-TEST_F(LandscapeTest, WithinARegionTheSkyReadsOneSkylineAndLooksAsBefore) {
-    Window window{{.width = 192, .height = 108, .offscreen = true}};
-    Painter painter{window};
-    Open(QualityLevel::HIGH);
-    Scenes::FindFirst<CoverCameraAnimation>()->PlayButtonClicked();
-    RunFor(6);
-    Open(QualityLevel::HIGH);  // Past the cover, looking down the road.
-    const Ref<SceneObject> sky = Scenes::Find("Sky");
-    const MaterialPtr material = sky->Get<Renderer>()->SharedMaterial();
+TEST_F(LandscapeTest, TheSkyInBandsLooksAsOneDrawOfItAllAtEveryTiltAndBetweenRegions) {
+    for (const auto& [width, height] : {std::pair{320, 180}, std::pair{240, 180}}) {
+        Screen::Resize(width, height);
+        Window window{{.width = width, .height = height, .offscreen = true}};
+        Painter painter{window};
+        Open(QualityLevel::HIGH);
+        Scenes::FindFirst<CoverCameraAnimation>()->PlayButtonClicked();
+        RunFor(6);
+        Open(QualityLevel::HIGH);  // Past the cover, looking down the road.
+        const Ref<SceneObject> sky = Scenes::Find("Sky");
+        const Ref<SkyRenderer> bands = sky->Get<SkyRenderer>();
+        // The sky as it was drawn before it came in bands: once over the whole screen, reading everything.
+        const Ref<MeshRenderer> whole = Build(R"({"name": "Whole sky", "components": {"MeshRenderer": {
+            "mesh": {"size": [1, 1], "cells": [16, 12]}, "sortingLayer": "Background", "sortingOrder": -9}}})")
+                                            ->Get<MeshRenderer>();
+        whole->Object()->SetPosition(sky->Position());
+        whole->SetEnabled(false);
 
-    Drag(-60);  // The village's skyline fades into the wood's.
-    RunFrames(2);
-    EXPECT_GT(material->GetFloat("_Fade"), 0);
-    EXPECT_EQ(material->ShaderName(), "Map/Sky");
+        for (const float z : {-60.f, -120.f}) {  // The village's skyline fading into the wood's, and the wood.
+            Drag(z);
+            RunFrames(2);
+            const float fade = bands->SharedMaterial()->GetFloat("_Fade");
+            EXPECT_EQ(fade > 0, z == -60.f);
+            for (const float pitch : {22.f, 8.f, -15.f, -40.f}) {
+                Camera::Main()->Object()->SetWorldEuler({pitch, 0, 0});
+                RunFrames();
+                const std::size_t count = SkyRenderer::BandsFor(Camera::Main()->MakeView()).size();
+                EXPECT_GE(count, 2u) << pitch;
+                painter.DrawFrame();
+                const Bitmap inBands = painter.ReadPicture();
 
-    Drag(-120);  // In the wood.
-    RunFrames(2);
-    ASSERT_EQ(material->GetFloat("_Fade"), 0);
-    EXPECT_EQ(material->ShaderName(), "Map/SkyOfOneRegion");
-    painter.DrawFrame();
-    const Bitmap oneSkyline = painter.ReadPicture();
-    sky->Get<SkyController>()->SetEnabled(false);
-    material->SetShader("Map/Sky");
-    painter.DrawFrame();
-    const Bitmap twoSkylines = painter.ReadPicture();
-    int worst = 0;
-    for (std::size_t i = 0; i < oneSkyline.pixels.size(); ++i) {
-        const Pixel a = oneSkyline.pixels[i], b = twoSkylines.pixels[i];
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                const MaterialPtr all = bands->SharedMaterial()->Clone();
+                all->SetShader(SkyRenderer::ShaderFor(SkyRenderer::EVERYTHING, fade > 0));
+                whole->SetSharedMaterial(all);
+                bands->SetEnabled(false);
+                whole->SetEnabled(true);
+                painter.DrawFrame();
+                const Bitmap inOne = painter.ReadPicture();
+                bands->SetEnabled(true);
+                whole->SetEnabled(false);
+
+                ASSERT_EQ(inBands.pixels.size(), inOne.pixels.size());
+                int differing = 0;
+                for (std::size_t i = 0; i < inOne.pixels.size(); ++i) {
+                    const Pixel a = inBands.pixels[i], b = inOne.pixels[i];
+                    differing += a.r != b.r || a.g != b.g || a.b != b.b;
+                }
+                EXPECT_EQ(differing, 0) << width << "x" << height << " at " << z << ", pitch " << pitch;
+            }
+        }
     }
-    EXPECT_LE(worst, 1);
 }
 
 TEST_F(LandscapeTest, TheCoverWaitsForPlayTiltsOnceAndIsSkippedAfterwards) {

@@ -1,5 +1,7 @@
 // The map's sky: dusk, stars and aurora behind a region's skyline. With BETWEEN_REGIONS it fades into the next one's;
-// without, it reads one skyline, which costs the software renderer far less.
+// without, it reads one skyline, which costs the software renderer far less. Every picture read costs too, so the sky
+// is drawn in bands across the screen, and each band's shader reads only what can show at its heights: the one that
+// defines SKYLINE, STARS and CURTAIN reads them all. Where a picture is left out, what it would add is exactly zero.
 #include "include/fragment.glsl"
 
 uniform sampler2D _MainTex1;
@@ -24,15 +26,23 @@ void main() {
     vec3 sky = mix(horizon.rgb, DUSK, smoothstep(-13.5, -7.0, above));
     sky = mix(sky, NIGHT, smoothstep(-9.0, -2.0, above));
     sky = mix(sky, ZENITH, smoothstep(20.0, 60.0, above));
+#ifdef STARS
     sky += textureLod(_Stars, starsAt, 0.0).rgb * smoothstep(-11.0, -6.0, above);
+#endif
 
+#ifdef CURTAIN
     bool low = above < 8.0;
     sky += Curtain(low ? curtainAcross.x : curtainAcross.y, low ? -11.0 : 27.0, low ? 13.0 : 34.0);
+#endif
 
+#if !defined(SKYLINE)
+    result = vec4(sky, 1.0);
+#else
 #ifdef BETWEEN_REGIONS
     vec4 skyline = mix(textureLod(_MainTex1, skylineAt, 0.0), textureLod(_MainTex2, skylineAt, 0.0), horizon.a);
 #else
     vec4 skyline = textureLod(_MainTex1, skylineAt, 0.0);
 #endif
     result = vec4(sky * (1.0 - skyline.a) + skyline.rgb, 1.0);
+#endif
 }

@@ -7,13 +7,6 @@
 #include "engine/scene/type_builder.h"
 
 namespace glint {
-namespace {
-
-/// Reading two skylines costs the software renderer a good share of the sky, so the second is read only while it
-/// fades in.
-constexpr std::string_view BLENDING_SKY = "Map/Sky", ONE_REGIONS_SKY = "Map/SkyOfOneRegion";
-
-}  // namespace
 
 void SkyController::Describe(TypeBuilder<SkyController>& type) {
     type.Field("ambientCloudSpeed", &SkyController::ambientCloudSpeed)
@@ -39,8 +32,6 @@ void SkyController::OnFrame() {
     if (currentIndex + 1 < std::ssize(horizons))
         _sky->SetColor("_HorizonColor", Lerp(horizons[currentIndex], horizons[currentIndex + 1], fade));
     _sky->SetFloat("_Fade", fade);
-    const std::string_view shader = fade > 0 ? BLENDING_SKY : ONE_REGIONS_SKY;
-    if (_sky->ShaderName() != shader) _sky->SetShader(shader);
     _sky->SetFloat("_Scroll", overheadSpeed * -depth);
     _sky->SetFloat("_HorizontalScroll", ambientCloudSpeed * float(Time::Now()));
 

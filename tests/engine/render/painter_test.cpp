@@ -208,6 +208,21 @@ TEST_F(PainterTest, NestedClipsIntersectAndCull) {
     EXPECT_EQ(queue.Batches()[0].indexCount, 6u);
 }
 
+TEST_F(PainterTest, AClipOfPixelsNestsWithClipsOfTheWorld) {
+    DrawQueue queue;
+    queue.Begin(camera->MakeView());
+    queue.PushClip({{-2, -2}, {2, 2}}, Mat4(1));
+    queue.PushClip(PixelRect{0, 55, 90, 100});
+    queue.AddQuads({}, std::array<Vertex, 4>{{{{0, 0, 0}}, {{1, 0, 0}}, {{1, 1, 0}}, {{0, 1, 0}}}});
+    queue.AddQuads({}, std::array<Vertex, 4>{{{{0, -2, 0}}, {{1, -2, 0}}, {{1, -1, 0}}, {{0, -1, 0}}}});
+    queue.PopClip();
+    queue.AddQuads({}, std::array<Vertex, 4>{{{{0, -2, 0}}, {{1, -2, 0}}, {{1, -1, 0}}, {{0, -1, 0}}}});
+    ASSERT_EQ(queue.Batches().size(), 2u);
+    EXPECT_EQ(queue.Batches()[0].clip, (PixelRect{60, 55, 30, 15}));
+    EXPECT_EQ(queue.Batches()[0].indexCount, 6u);  // The square below the clip is left out.
+    EXPECT_EQ(queue.Batches()[1].clip, (PixelRect{60, 30, 40, 40}));
+}
+
 TEST_F(PainterTest, AFlatLineKeepsItsPixelWidthAndGrowsNoSpike) {
     Build(R"({"name": "Aim", "components": {"LineRenderer": {"flat": true, "widthInPixels": true, "startWidth": 6,
         "endWidth": 6, "points": [[-7, 0, 0], [0, 0, 2000], [0, 0, 2001], [-7, -0.1, 2002]]}}})");
