@@ -149,14 +149,18 @@ TEST_F(LandscapeTest, EveryLevelCanBeScrolledToAndNoCardStandsOnOrHidesAWay) {
 }
 
 TEST_F(LandscapeTest, TheSkyInBandsLooksAsOneDrawOfItAllAtEveryTiltAndBetweenRegions) {
-    for (const auto& [width, height] : {std::pair{320, 180}, std::pair{240, 180}}) {
+    const struct {
+        int width, height;
+        QualityLevel quality;
+    } pictures[] = {{320, 180, QualityLevel::HIGH}, {240, 180, QualityLevel::HIGH}, {240, 180, QualityLevel::LOWEST}};
+    for (const auto& [width, height, quality] : pictures) {
         Screen::Resize(width, height);
         Window window{{.width = width, .height = height, .offscreen = true}};
         Painter painter{window};
-        Open(QualityLevel::HIGH);
+        Open(quality);
         Scenes::FindFirst<CoverCameraAnimation>()->PlayButtonClicked();
         RunFor(6);
-        Open(QualityLevel::HIGH);  // Past the cover, looking down the road.
+        Open(quality);  // Past the cover, looking down the road.
         const Ref<SceneObject> sky = Scenes::Find("Sky");
         const Ref<SkyRenderer> bands = sky->Get<SkyRenderer>();
         // The sky as it was drawn before it came in bands: once over the whole screen, reading everything.
@@ -171,11 +175,15 @@ TEST_F(LandscapeTest, TheSkyInBandsLooksAsOneDrawOfItAllAtEveryTiltAndBetweenReg
             RunFrames(2);
             const float fade = bands->SharedMaterial()->GetFloat("_Fade");
             EXPECT_EQ(fade > 0, z == -60.f);
-            for (const float pitch : {22.f, 8.f, -15.f, -40.f}) {
+            for (const float pitch : {22.f, 8.f, -15.f, -40.f, 50.f}) {
                 Camera::Main()->Object()->SetWorldEuler({pitch, 0, 0});
                 RunFrames();
-                const std::size_t count = SkyRenderer::BandsFor(Camera::Main()->MakeView()).size();
-                EXPECT_GE(count, 2u) << pitch;
+                const View view = Camera::Main()->MakeView();
+                const auto drawn = SkyRenderer::BandsFor(view, bands->ground->LowestEdgeIn(view));
+                EXPECT_GE(drawn.size(), pitch < 50 ? 2u : 1u) << pitch;
+                // Looking down the road, the ground hides the bottom of the sky; looking down steeper than the map
+                // ever does, the sides of the ground come into view, and nothing is left out.
+                EXPECT_EQ(drawn.front().reads == SkyRenderer::HIDDEN, pitch == 8 || pitch == 22) << pitch;
                 painter.DrawFrame();
                 const Bitmap inBands = painter.ReadPicture();
 

@@ -1,6 +1,8 @@
 /// The map's endless ground and the ways painted on it. Both draw only what lies between the camera and the horizon.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/draw_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
@@ -14,6 +16,10 @@ struct RoadPlan;
 class Ground final : public Renderer {
 public:
     void Draw(DrawQueue& queue) override;
+    /// The lowest height above the level, in degrees as the sky measures it (the angle in the plane of the view's
+    /// up and forward), at which the far edge of the ground shows across the view. The ground is one surface from under
+    /// the camera to that edge, so every pixel beneath it is ground. None where the ground is not drawn in the view.
+    std::optional<float> LowestEdgeIn(const View& view) const;
 
 private:
     void OnCreate() override;

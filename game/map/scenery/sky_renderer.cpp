@@ -22,10 +22,15 @@ constexpr float STARS_FROM = -11;
 /// Where each aurora curtain hangs, from its foot to its top: its picture is empty beyond.
 constexpr std::array<std::pair<float, float>, 2> CURTAINS{{{-11, 2}, {27, 61}}};
 
+static_assert(STARS_FROM < SKYLINE_TOP, "every height shows the stars or a skyline, so no band reads nothing");
+
 /// How far the heights along one row of the grid may differ, in degrees, for the view to count as level.
 constexpr float LEVEL = 1e-3f;
 /// What the renderer's interpolation may be off by, in degrees, beyond a row's own step.
 constexpr float SLACK = 1e-3f;
+/// How far below the ground's far edge, in degrees, the sky is left out: the edge runs straight between the corners
+/// that it is worked out at, and the renderer rounds.
+constexpr float UNDER_THE_GROUND = 0.5f;
 
 struct Choice {
     unsigned reads;
@@ -42,6 +47,9 @@ constexpr Choice SHADERS[] = {
 
 }  // namespace
 
+void SkyRenderer::Describe(TypeBuilder<SkyRenderer>& type) {
+    type.Extends<Renderer>().Field("ground", &SkyRenderer::ground);
+}
 GLINT_COMPONENT(SkyRenderer);
 
 unsigned SkyRenderer::ReadsBetween(float low, float high) {
@@ -61,7 +69,7 @@ std::string_view SkyRenderer::ShaderFor(unsigned reads, bool betweenRegions) {
     return betweenRegions ? "Map/Sky" : "Map/SkyOfOneRegion";
 }
 
-std::vector<SkyRenderer::Band> SkyRenderer::BandsFor(const View& view) {
+std::vector<SkyRenderer::Band> SkyRenderer::BandsFor(const View& view, std::optional<float> hiddenBelow) {
     const int height = int(std::lround(view.pixelSize.y));
     if (height <= 0) return {};
 
@@ -90,7 +98,8 @@ std::vector<SkyRenderer::Band> SkyRenderer::BandsFor(const View& view) {
         const float low = heights[cell], high = heights[cell + 1];
         const float above = low + (high - low) * (at - float(cell));
         const float reach = std::abs(high - low) * ROWS / float(height) + SLACK;
-        const unsigned reads = ReadsBetween(above - reach, above + reach);
+        const bool hidden = hiddenBelow && above + reach < *hiddenBelow - UNDER_THE_GROUND;
+        const unsigned reads = hidden ? HIDDEN : ReadsBetween(above - reach, above + reach);
         if (bands.empty() || bands.back().reads != reads) {
             bands.push_back({row, 1, reads});
         } else {
@@ -113,7 +122,8 @@ void SkyRenderer::Draw(DrawQueue& queue) {
     const int width = int(std::lround(view.pixelSize.x)), height = int(std::lround(view.pixelSize.y));
     constexpr std::size_t INDICES_A_ROW = COLUMNS * 6;
 
-    for (const Band& band : BandsFor(view)) {
+    for (const Band& band : BandsFor(view, ground ? ground->LowestEdgeIn(view) : std::nullopt)) {
+        if (band.reads == HIDDEN) continue;
         const std::string_view shader = ShaderFor(band.reads, betweenRegions);
         auto look = std::ranges::find(_looks, shader, &decltype(_looks)::value_type::first);
         if (look == _looks.end()) look = _looks.insert(look, {shader, Material::Create(shader)});

@@ -3,20 +3,22 @@
 /// band is drawn with a shader that reads only those that can show in it, and leaves out what would add nothing.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/renderer.h"
+#include "map/scenery/ground.h"
 
 namespace glint {
 
 /// Its material gives the pictures and colours; the shaders are its own. While the material's "_Fade" is above zero,
-/// two regions' skylines blend.
+/// two regions' skylines blend. Beneath the ground's far edge the sky would be hidden, and is not drawn.
 class SkyRenderer final : public Renderer {
 public:
-    /// What a band's shader reads besides the colours of the sky.
-    enum Reads : unsigned { SKYLINE = 1, STARS = 2, CURTAIN = 4, EVERYTHING = 7 };
+    /// What a band's shader reads besides the colours of the sky. None: the band is hidden, and not drawn.
+    enum Reads : unsigned { HIDDEN = 0, SKYLINE = 1, STARS = 2, CURTAIN = 4, EVERYTHING = 7 };
 
     struct Band {
         int firstRow = 0, rows = 0;  ///< Of the view's pixels, counted from the bottom.
@@ -25,9 +27,13 @@ public:
         bool operator==(const Band&) const = default;
     };
 
+    Ref<Ground> ground;
+
+    static void Describe(TypeBuilder<SkyRenderer>& type);
     /// From the bottom of the view to its top, every row in one band. Where the camera rolls or turns aside, the
-    /// heights do not follow the rows, and one band reads everything.
-    static std::vector<Band> BandsFor(const View& view);
+    /// heights do not follow the rows, and one band reads everything. Rows wholly below `hiddenBelow` degrees, with
+    /// some room to spare, are hidden.
+    static std::vector<Band> BandsFor(const View& view, std::optional<float> hiddenBelow = std::nullopt);
     /// What can show at heights from `low` to `high` degrees above the level.
     static unsigned ReadsBetween(float low, float high);
     /// The cheapest of the sky's shaders that reads at least that.
