@@ -6,7 +6,7 @@ add_custom_target(sounds
     COMMENT "Remaking the sounds from their scores and recipes"
     USES_TERMINAL)
 
-add_library(baker STATIC tools/baker/atlas.cpp tools/baker/bake.cpp tools/baker/picture.cpp tools/baker/storage.cpp
+add_library(baker STATIC tools/baker/atlas.cpp tools/baker/bake.cpp tools/baker/outline.cpp tools/baker/picture.cpp tools/baker/storage.cpp
     engine/render/bitmap.cpp)
 target_link_libraries(baker PRIVATE PkgConfig::BAKER_LIBS fmt::fmt Threads::Threads)
 

@@ -10,6 +10,9 @@ namespace glint {
 /// How often an atlas page is halved for drawing small. The baker leaves margins to match.
 constexpr int ATLAS_MIP_LEVELS = 3;
 
+/// How many straight cuts across its transparent corners a picture may have: as many as a vertex hands the renderer.
+constexpr int MOST_CUTS = 4;
+
 /// A rectangle of whole pixels, measured from the bottom left.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;

@@ -32,6 +32,12 @@ CataloguedPicture ReadPicture(const Data& data, const TexturePtr& page) {
     sprite->uv = AsFractionOf(area, page->Width(), page->Height());
     sprite->visible = AsFractionOf(ReadPixels(data["visible"]), area.width, area.height);
     sprite->opaque = data["opaque"].Bool();
+    if (const auto cuts = data.Find("cuts")) {
+        for (const Data& cut : cuts->Items()) {
+            sprite->cuts.emplace_back(cut[0].Float() * float(area.width), cut[1].Float() * float(area.height),
+                                      cut[2].Float());
+        }
+    }
 
     const Texture::Source& source = page->GetSource();
     return {sprite, source.isAtlas ? Texture::Baked(sprite->name, {source.file, area}) : page};

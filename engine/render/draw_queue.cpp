@@ -15,6 +15,9 @@ namespace {
 /// Filtering spreads a picture beyond its last pixel, by up to a texel of the smallest mip level.
 constexpr float TRIM_MARGIN_PIXELS = 1 << ATLAS_MIP_LEVELS;
 
+/// Cutting a sprite costs the renderer about as much as drawing this many pixels more: a smaller one is drawn whole.
+constexpr float LEAST_PIXELS_TO_CUT = 4096;
+
 /// At most this many of a picture's pixels to one of the screen's, the sprite shader reads its full-size level alone:
 /// short of the half step at which the next level would be chosen.
 constexpr float FULL_SIZE_TEXELS_PER_PIXEL = 1.35f;
@@ -106,9 +109,32 @@ void DrawQueue::AddSprite(Brush brush, const Sprite& sprite, Rect area, Color co
     const Vec2 low = trim ? glm::max(sprite.visible.min - margin, 0.f) : Vec2(0);
     const Vec2 high = trim ? glm::min(sprite.visible.max + margin, 1.f) : Vec2(1);
 
-    const auto corner = [&](Vec2 at) { return Vertex{{area.min + area.Size() * at, 0}, sprite.UvAt(at), color, at}; };
-    const Vertex corners[] = {corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})};
-    AddQuads(brush, corners, toWorld);
+    const Vec2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    const bool cut = trim && !sprite.cuts.empty() && PixelsCovered(area, corners, toWorld) >= LEAST_PIXELS_TO_CUT;
+    const auto corner = [&](Vec2 at) {
+        Vertex vertex{{area.min + area.Size() * at, 0}, sprite.UvAt(at), color, at};
+        if (cut) {
+            for (std::size_t i = 0; i < sprite.cuts.size() && i < MOST_CUTS; ++i) {
+                vertex.cuts[int(i)] = sprite.cuts[i].z - glm::dot(Vec2(sprite.cuts[i]), at);
+            }
+        }
+        return vertex;
+    };
+    const Vertex vertices[] = {corner(corners[0]), corner(corners[1]), corner(corners[2]), corner(corners[3])};
+    AddQuads(brush, vertices, toWorld);
+}
+
+float DrawQueue::PixelsCovered(Rect area, std::span<const Vec2, 4> corners, const Mat4& toWorld) const {
+    const Mat4 toClip = _view.worldToClip * toWorld;
+    std::array<Vec2, 4> at;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec4 clip = toClip * Vec4(area.min + area.Size() * corners[i], 0, 1);
+        if (clip.w <= 0) return std::numeric_limits<float>::max();  // Reaching behind the eye: large, at least.
+        at[i] = Vec2(clip) / clip.w * 0.5f * _view.pixelSize;
+    }
+    float twice = 0;
+    for (std::size_t i = 0, j = 3; i < 4; j = i++) twice += at[j].x * at[i].y - at[i].x * at[j].y;
+    return std::abs(twice) / 2;
 }
 
 bool DrawQueue::ShowsFullSize(const Sprite& sprite, Rect area, const Mat4& toWorld) const {
@@ -226,6 +252,10 @@ bool DrawQueue::CoversView(const std::function<bool(const Batch&)>& unblended) c
             // Two triangles that share a diagonal of a rectangle whose sides run along the screen's.
             const std::array<std::uint32_t, 6> corners{indices[i],     indices[i + 1], indices[i + 2],
                                                        indices[i + 3], indices[i + 4], indices[i + 5]};
+            const auto isCut = [&](std::uint32_t index) {
+                return glm::any(glm::lessThan(_vertices[index].cuts, Vec4(0)));
+            };
+            if (std::ranges::any_of(corners, isCut)) continue;
             std::array<Vec2, 6> at;
             for (std::size_t k = 0; k < 6; ++k) at[k] = toPixels(corners[k]);
             const Vec2 low = glm::min(glm::min(at[0], at[1]), at[2]), high = glm::max(glm::max(at[0], at[1]), at[2]);

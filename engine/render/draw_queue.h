@@ -21,6 +21,9 @@ struct Vertex {
     Color color{1, 1, 1, 1};  ///< Not premultiplied.
     Vec2 uv2{0};              ///< Sprites put the fraction of their picture here.
     Vec4 tangent{0};          ///< Free for the shader's own use.
+    /// How far the vertex lies inside each of `MOST_CUTS` straight cuts: the renderer draws nothing where one is
+    /// negative.
+    Vec4 cuts{1};
 };
 
 /// How triangles are painted. The material and the texture must outlive the frame; the block is copied.
@@ -55,7 +58,8 @@ public:
              const Mat4& toWorld = Mat4(1));
     /// Four vertices a quad, in order around it.
     void AddQuads(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld = Mat4(1));
-    /// Stretches a sprite over `area` of the local xy plane, leaving out its transparent margins.
+    /// Stretches a sprite over `area` of the local xy plane, leaving out its transparent margins and what lies beyond
+    /// its cuts.
     /// The brush's texture and opacity come from the sprite. Swapping `min` and `max` mirrors it.
     void AddSprite(Brush brush, const Sprite& sprite, Rect area, Color color, const Mat4& toWorld);
 
@@ -81,6 +85,8 @@ private:
     /// Returns false, having added nothing, when none of it can be seen.
     bool AddVertices(const Brush& brush, std::span<const Vertex> vertices, const Mat4& toWorld);
     bool IsOutOfSight(std::span<const Vertex> vertices) const;
+    /// How many pixels the quad would cover, on screen or off, whose corners lie at these fractions of `area`.
+    float PixelsCovered(Rect area, std::span<const Vec2, 4> corners, const Mat4& toWorld) const;
     /// Whether the sprite stretched over `area` shows its picture at full size or larger throughout.
     bool ShowsFullSize(const Sprite& sprite, Rect area, const Mat4& toWorld) const;
     /// In clip space; everything, where the vertices do not tell.

@@ -130,6 +130,8 @@ std::shared_ptr<Shader> Shader::Load(const std::string& name) {
     const Preprocessor fragment(*shader, file);
     shader->fragmentSource = fragment.source;
     shader->vertexSource = Preprocessor(*shader, fragment.vertexFile).source;
+    // Where the renderer has no clip distances, the directive is only a warning, and sprites are drawn whole.
+    shader->vertexSource.insert(PREAMBLE.find('\n') + 1, "#extension GL_EXT_clip_cull_distance : enable\n");
     shader->movesVertices = fragment.vertexFile != STANDARD_VERTEX_FILE;
     return shader;
 }

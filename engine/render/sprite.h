@@ -33,6 +33,9 @@ public:
     Rect uv;              ///< The whole picture, transparent margins included, in texture coordinates.
     Rect visible;         ///< The fraction of the picture that holds anything; drawing only this saves fill rate.
     bool opaque = false;  ///< No pixel lets anything through.
+    /// Straight cuts across the transparent corners of `visible` with its room for filtering, in fractions of the
+    /// picture: nothing shows where `x * fraction.x + y * fraction.y > z`, at any size, so drawing may leave it out.
+    std::vector<Vec3> cuts;
 
     /// The texture coordinate of a point given as a fraction of the picture, from the bottom left.
     Vec2 UvAt(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }

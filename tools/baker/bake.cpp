@@ -71,21 +71,24 @@ PageSharing ReadPageSharing(const fs::path& artFolder) {
     return sharing;
 }
 
-Json DescribeSprite(const Page::Placement& placement) {
+Json DescribeSprite(const Page& page, const Page::Placement& placement) {
     const Picture& picture = *placement.picture;
     const PixelRect& visible = picture.visible;
-    return {{"name", picture.name},
-            {"size", picture.size},
-            {"pivot", picture.pivot},
-            {"border", picture.border},
-            {"area", {placement.x, placement.y, picture.width, picture.height}},
-            {"visible", {visible.x, visible.y, visible.width, visible.height}},
-            {"opaque", picture.opaque}};
+    Json sprite = {{"name", picture.name},
+                   {"size", picture.size},
+                   {"pivot", picture.pivot},
+                   {"border", picture.border},
+                   {"area", {placement.x, placement.y, picture.width, picture.height}},
+                   {"visible", {visible.x, visible.y, visible.width, visible.height}},
+                   {"opaque", picture.opaque}};
+    // The cuts hold for the margins and mip levels of an atlas; a page of its own has more levels.
+    if (page.isAtlas && !picture.cuts.empty()) sprite["cuts"] = picture.cuts;
+    return sprite;
 }
 
 Json DescribePage(const Page& page) {
     Json sprites = Json::array();
-    for (const auto& placement : page.placements) sprites.push_back(DescribeSprite(placement));
+    for (const auto& placement : page.placements) sprites.push_back(DescribeSprite(page, placement));
     return {{"file", page.FileName()},
             {"size", {page.width, page.height}},
             {"atlas", page.isAtlas},

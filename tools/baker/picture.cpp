@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -158,6 +159,37 @@ bool ReadCoverage(const std::filesystem::path& file, Picture& picture) {
     return bool(std::ifstream(file) >> area.x >> area.y >> area.width >> area.height >> picture.opaque);
 }
 
+/// Raise this when cuts would be fitted otherwise, so that those in the cache are fitted again.
+constexpr int CUTS_VERSION = 1;
+
+/// "cuts VERSION COUNT" and three numbers a cut. Cuts are kept apart from the coverage so that a cache from before
+/// them, or from an older way of fitting them, needs only its pixels read again, not the pictures drawn.
+std::string DescribeCuts(const std::vector<Cut>& cuts) {
+    std::ostringstream out;
+    out << std::setprecision(9) << "cuts " << CUTS_VERSION << ' ' << cuts.size();
+    for (const Cut& cut : cuts) out << ' ' << cut[0] << ' ' << cut[1] << ' ' << cut[2];
+    return out.str();
+}
+
+bool ReadCuts(const std::filesystem::path& file, Picture& picture) {
+    std::ifstream in(file);
+    std::string word;
+    int version = 0;
+    std::size_t count = 0;
+    if (!(in >> word >> version >> count) || word != "cuts" || version != CUTS_VERSION || count > MOST_CUTS) {
+        return false;
+    }
+    picture.cuts.resize(count);
+    for (Cut& cut : picture.cuts) in >> cut[0] >> cut[1] >> cut[2];
+    if (!in) picture.cuts.clear();
+    return bool(in);
+}
+
+void PrepareCuts(const std::filesystem::path& file, const Bitmap& bitmap, Picture& picture) {
+    picture.cuts = picture.tiles ? std::vector<Cut>{} : FitCuts(bitmap, picture.visible);
+    WriteAtomically(file, DescribeCuts(picture.cuts));
+}
+
 }  // namespace
 
 Picture PreparePicture(const std::filesystem::path& artFolder, const std::string& name,
@@ -170,12 +202,17 @@ Picture PreparePicture(const std::filesystem::path& artFolder, const std::string
     ReadAttributes(RootElement(svg), picture);
 
     const auto coverageFile = cacheFolder / (picture.hash + ".coverage");
-    if (exists(picture.pixelFile) && ReadCoverage(coverageFile, picture)) return picture;
+    const auto cutsFile = cacheFolder / (picture.hash + ".cuts");
+    if (exists(picture.pixelFile) && ReadCoverage(coverageFile, picture)) {
+        if (!ReadCuts(cutsFile, picture)) PrepareCuts(cutsFile, Bitmap::Load(picture.pixelFile), picture);
+        return picture;
+    }
 
     const Bitmap bitmap = Render(svg, picture);
     WriteAtomically(picture.pixelFile, bitmap);
     WriteAtomically(coverageFile, DescribeCoverage(bitmap));
     ReadCoverage(coverageFile, picture);
+    PrepareCuts(cutsFile, bitmap, picture);
     return picture;
 }
 

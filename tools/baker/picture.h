@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "tools/baker/outline.h"
 
 namespace glint::baker {
 
@@ -22,6 +23,7 @@ struct Picture {
     int width = 0, height = 0;  ///< In pixels.
     PixelRect visible;          ///< Everything outside is fully transparent.
     bool opaque = false;
+    std::vector<Cut> cuts;  ///< Across its transparent corners; what a sprite of it may leave out beyond them.
     std::filesystem::path pixelFile;
 
     std::string Group() const { return name.substr(0, name.find('/')); }

@@ -4,6 +4,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv2;
 layout(location = 4) in vec4 aTangent;
+layout(location = 5) in vec4 aCuts;  // Nothing is drawn where one is negative.
 
 uniform mat4 WorldToClip;
 uniform mat4 WorldToView;  // The camera looks along +z.
@@ -22,4 +23,10 @@ void Emit(vec3 position) {
     tangent = aTangent;
     world = position;
     gl_Position = WorldToClip * vec4(position, 1.0);
+#ifdef GL_EXT_clip_cull_distance
+    gl_ClipDistance[0] = aCuts.x;
+    gl_ClipDistance[1] = aCuts.y;
+    gl_ClipDistance[2] = aCuts.z;
+    gl_ClipDistance[3] = aCuts.w;
+#endif
 }

@@ -70,17 +70,20 @@ Device::Device() {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
 
-    const std::pair<int, std::size_t> attributes[] = {{3, offsetof(Vertex, position)},
-                                                      {2, offsetof(Vertex, uv)},
-                                                      {4, offsetof(Vertex, color)},
-                                                      {2, offsetof(Vertex, uv2)},
-                                                      {4, offsetof(Vertex, tangent)}};
+    const std::pair<int, std::size_t> attributes[] = {
+        {3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)},      {4, offsetof(Vertex, color)},
+        {2, offsetof(Vertex, uv2)},      {4, offsetof(Vertex, tangent)}, {4, offsetof(Vertex, cuts)},
+    };
     for (GLuint location = 0; const auto& [floats, offset] : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offset));
     }
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    // Every vertex shader hands on the vertex's cuts, and every vertex has them, so they stay on.
+    if (epoxy_has_gl_extension("GL_EXT_clip_cull_distance")) {
+        for (int i = 0; i < MOST_CUTS; ++i) glEnable(GLenum(GL_CLIP_DISTANCE0_EXT + i));
+    }
 
     for (const auto& [sampler, wrap] :
          {std::pair{&_fullSizeSampler, GL_CLAMP_TO_EDGE}, {&_fullSizeTileSampler, GL_REPEAT}}) {

@@ -1,12 +1,17 @@
 #include "tools/baker/bake.h"
 
 #include "tools/baker/atlas.h"
+#include "tools/baker/outline.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 #include "engine/host/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/data.h"
+#include "tests/engine/render/cut_check.h"
 
 namespace glint::baker {
 namespace {
@@ -127,6 +132,102 @@ TEST_F(BakeTest, GroupsNamedTogetherShareTheirPage) {
             ADD_FAILURE() << malformed << " was taken";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find("pages.json"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(BakeTest, AtlasPicturesGetCutsAndACacheWithoutThemFitsThemAgainFromItsPixels) {
+    const std::string disc = "<circle cx='50' cy='50' r='45' fill='#fff'/>";
+    Draw("A/disc", "viewBox='0 0 100 100'", disc);
+    Draw("A/tile", "viewBox='0 0 100 100' data-tile='true'", disc);
+    Draw("A/red", SQUARE, RED);
+    ASSERT_TRUE(Bake(folders).empty());
+    const std::string index = *Files::Read(folders.output / "index.json");
+    EXPECT_TRUE(Find("A/disc").second.Find("cuts"));
+    EXPECT_FALSE(Find("A/tile").second.Find("cuts")) << "a page of its own has more mip levels than cuts allow for";
+    EXPECT_FALSE(Find("A/red").second.Find("cuts")) << "nothing of an opaque picture can be left out";
+
+    // As a cache from before cuts, or from an older way of fitting them, would be.
+    std::vector<fs::path> pixelFiles;
+    bool first = true;
+    for (const fs::path& file : fs::directory_iterator(folders.cache)) {
+        if (file.extension() == ".pixels") pixelFiles.push_back(file);
+        if (file.extension() != ".cuts") continue;
+        if (first) {
+            remove(file);
+        } else {
+            ASSERT_TRUE(Files::Replace(file, "cuts 0 1 1 0 0"));
+        }
+        first = false;
+    }
+    const auto drawn = last_write_time(pixelFiles.at(0));
+    ASSERT_TRUE(Bake(folders).empty());
+    EXPECT_EQ(*Files::Read(folders.output / "index.json"), index);
+    EXPECT_EQ(last_write_time(pixelFiles.at(0)), drawn) << "the picture was drawn again";
+}
+
+/// A picture of `width` x `height` whose pixels `paint` gives an opacity.
+Bitmap Painted(int width, int height, const std::function<int(int, int)>& paint) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = std::uint8_t(paint(x, y));
+            bitmap.At(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return bitmap;
+}
+
+PixelRect Visible(const Bitmap& bitmap) {
+    int left = bitmap.width, bottom = bitmap.height, right = 0, top = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, x), bottom = std::min(bottom, y);
+            right = std::max(right, x + 1), top = std::max(top, y + 1);
+        }
+    }
+    return right == 0 ? PixelRect{} : PixelRect{left, bottom, right - left, top - bottom};
+}
+
+TEST(CutTest, CutsLeaveOutNothingThatFilteringReadsAndSpareTheCornersOfWhatIsNotSquare) {
+    const auto disc = [](int x, int y) { return std::hypot(x - 119.5, y - 100.5) < 90 ? 255 : 0; };
+    const auto roof = [](int x, int y) { return std::abs(x - 120) < 200 - y ? 200 : 0; };
+    const auto faint = [](int x, int y) { return std::abs(x - y) < 1 ? 1 : 0; };
+    const struct {
+        const char* what;
+        Bitmap picture;
+        float leastSpared;
+    } cases[] = {
+        {"a disc", Painted(240, 201, disc), 0.08f},
+        {"a roof", Painted(241, 201, roof), 0.15f},
+        {"a faint hairline across", Painted(90, 90, faint), 0.4f},
+        {"a pixel at the left edge, which the page repeats into its margin",
+         Painted(64, 64, [](int x, int y) { return x == 0 && y == 30 ? 255 : 0; }), 0},
+        {"a pixel in the middle of a cell", Painted(64, 64, [](int x, int y) { return x == 27 && y == 36; }), 0},
+        {"pixels on either edge of cells",
+         Painted(64, 64, [](int x, int y) { return (x == 24 && y == 31) || (x == 39 && y == 40) ? 9 : 0; }), 0},
+        {"a square", Painted(40, 40, [](int, int) { return 255; }), 0},
+        {"nothing", Painted(40, 40, [](int, int) { return 0; }), 0},
+    };
+    for (const auto& [what, picture, leastSpared] : cases) {
+        const PixelRect visible = Visible(picture);
+        const std::vector<Cut> cuts = FitCuts(picture, visible);
+        EXPECT_LE(cuts.size(), std::size_t(MOST_CUTS)) << what;
+        const std::vector<PixelCut> asChecked(cuts.begin(), cuts.end());
+        const auto drawn = DrawnArea(picture, visible);
+        EXPECT_EQ(FirstPlaceCutOff(picture, asChecked, drawn), std::nullopt) << what;
+
+        int kept = 0, all = 0;
+        for (float y = drawn[1] + 0.5f; y < drawn[3]; ++y) {
+            for (float x = drawn[0] + 0.5f; x < drawn[2]; ++x, ++all) {
+                kept += std::ranges::all_of(cuts, [&](const Cut& c) { return c[0] * x + c[1] * y <= c[2]; });
+            }
+        }
+        if (leastSpared > 0) {
+            EXPECT_GE(1 - float(kept) / float(all), leastSpared) << what;
+        } else if (visible.width == 0 || std::string_view(what) == "a square") {
+            EXPECT_TRUE(cuts.empty()) << what;
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "engine/render/painter.h"
 
+#include <epoxy/gl.h>
+
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <set>
 
 #include "engine/host/application.h"
@@ -12,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "tests/engine/render/cut_check.h"
 #include "tests/support/engine_test.h"
 
 namespace glint {
@@ -330,6 +334,100 @@ TEST_F(PainterTest, TexturesThatAShaderReadsAtFullSizeGiveTheSameColoursAndStill
         }
         EXPECT_GT(colours.size(), 20u) << texture;
         EXPECT_LE(worst, 1) << texture;
+    }
+}
+
+TEST_F(PainterTest, EveryCutOfTheGamesPicturesKeepsAllThatFilteringReads) {
+    std::map<std::filesystem::path, Bitmap> pages;
+    int cut = 0;
+    for (const SpritePtr& sprite : Sprite::LoadAll("")) {
+        if (sprite->cuts.empty()) continue;
+        ++cut;
+        const std::filesystem::path& file = sprite->texture->GetSource().file;
+        if (!pages.contains(file)) pages[file] = Bitmap::Load(file);
+        const Rect area = sprite->TextureRect();
+        const glm::ivec2 corner = glm::round(area.min), size = glm::round(area.Size());
+        const Bitmap picture = pages[file].Cut({corner.x, corner.y, size.x, size.y});
+        const Vec2 low = glm::round(sprite->visible.min * Vec2(size)),
+                   high = glm::round(sprite->visible.max * Vec2(size));
+        std::vector<PixelCut> cuts;
+        for (const Vec3& c : sprite->cuts) cuts.push_back({c.x / float(size.x), c.y / float(size.y), c.z});
+        const PixelRect visible{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
+        EXPECT_EQ(FirstPlaceCutOff(picture, cuts, DrawnArea(picture, visible)), std::nullopt) << sprite->path;
+    }
+    EXPECT_GT(cut, 100) << "the pictures of the atlases have cuts";
+}
+
+TEST_F(PainterTest, ASpriteLeavesOutWhatLiesBeyondItsCutsAndLooksTheSame) {
+    if (!epoxy_has_gl_extension("GL_EXT_clip_cull_distance")) GTEST_SKIP() << "the renderer cannot cut";
+    const SpritePtr sprite = Sprite::Load("Scenery/pine");
+    ASSERT_TRUE(sprite && !sprite->cuts.empty());
+    auto uncut = std::make_shared<Sprite>(*sprite);
+    uncut->cuts.clear();
+    const SpritePtr whole = uncut;
+    const auto object = SceneObject::Create("Pine");
+    const auto renderer = object->Add<SpriteRenderer>();
+    const auto draw = [&](const SpritePtr& picture) {
+        renderer->sprite = picture;
+        painter.DrawFrame();
+        return painter.ReadPicture();
+    };
+
+    const auto standTall = [&](float height) {
+        const float scale = height / sprite->WorldSize().y;
+        object->SetLocalScale(scale);
+        object->SetPosition(Vec3((sprite->pivot - 0.5f) * sprite->WorldSize() * scale, 0));
+        return [=](Vec2 fraction) { return (fraction - 0.5f) * sprite->WorldSize() * scale; };
+    };
+
+    // A shader that paints all it is given shows where the cuts are: just inside the top left corner of what the
+    // sprite would draw without them.
+    WriteAsset("shaders/Test/Everywhere.frag",
+               "#include \"include/fragment.glsl\"\nvoid main() { result = vec4(1); }\n");
+    renderer->SetSharedMaterial(Resources::Load<Material>("Test/Everywhere"));
+    const Vec2 margin = 8.f / sprite->TextureRect().Size();
+    const Vec2 corner(std::max(sprite->visible.min.x - margin.x, 0.f) + 0.03f,
+                      std::min(sprite->visible.max.y + margin.y, 1.f) - 0.03f);
+    for (const auto& [height, cut] : {std::pair{9.f, true}, {4.f, false}}) {
+        const Vec2 point = standTall(height)(corner);
+        const auto whiteAt = [&](const Bitmap& picture) {
+            const Vec2 pixel = Vec2(WIDTH, HEIGHT) / 2.f + point * float(PIXELS_PER_UNIT);
+            return picture.At(int(pixel.x), int(pixel.y)).r == 255;
+        };
+        EXPECT_TRUE(whiteAt(draw(whole))) << height;
+        // A small one is drawn whole: cutting would cost the renderer more than the pixels it spares.
+        EXPECT_EQ(whiteAt(draw(sprite)), !cut) << "the top corners of a pine " << height << " tall";
+    }
+
+    renderer->SetSharedMaterial(Resources::Load<Material>("Map/Card"));
+    camera->backgroundColor = Color(0.3f, 0.5f, 0.2f, 1);
+    for (const auto& [what, scale, degrees] : {std::tuple{"taller than the view", 12.f, 0.f},
+                                               {"read from smaller mip levels", 9.f, 0.f},
+                                               {"turned", 9.f, 35.f},
+                                               {"mirrored", -9.f, 0.f}}) {
+        standTall(std::abs(scale));
+        object->SetLocalScale(object->LocalScale() * Vec3(scale < 0 ? -1 : 1, 1, 1));
+        object->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
+        const Bitmap expected = draw(whole), cutOff = draw(sprite);
+        int largest = 0;
+        for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
+            const Pixel a = expected.pixels[i], b = cutOff.pixels[i];
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(largest, 2) << what;
+    }
+
+    // Nor does an unblended picture with cuts paint its whole rectangle.
+    WriteAsset("shaders/Test/Unblended.frag",
+               "#pragma blend opaque\n#include \"include/fragment.glsl\"\nvoid main() { result = vec4(1); }\n");
+    for (const auto& [picture, covers] : {std::pair{whole, true}, std::pair{sprite, false}}) {
+        DrawQueue queue;
+        queue.Begin(camera->MakeView());
+        const Rect area{Vec2(-20), Vec2(20)};
+        queue.AddSprite({.material = Resources::Load<Material>("Test/Unblended").get()}, *picture, area,
+                        Color(1, 1, 1, 1), Mat4(1));
+        queue.Seal();
+        EXPECT_EQ(queue.CoversView([](const DrawQueue::Batch&) { return true; }), covers);
     }
 }
 
