@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/host/application.h"
@@ -170,11 +172,24 @@ TEST(SkyPicturesTest, AreEmptyWhereTheBandsLeaveThemOut) {
     // A curtain is read clamped short of its picture's edges beyond its foot and top: those two rows at each edge.
     const Bitmap aurora = rows("Map/Sky/aurora");
     for (const int y : {0, 1, aurora.height - 2, aurora.height - 1}) EXPECT_TRUE(emptyRow(aurora, y, true)) << y;
-    // Above the skylines their pictures' top row is read.
+    // Above the skylines their pictures' top row is read; and above `SkylineTop` only rows that hold nothing.
     for (const std::string region : {"village", "wood", "tarn", "stones", "springs", "crags", "observatory"}) {
         const Bitmap skyline = rows("Map/Sky/" + region);
         EXPECT_TRUE(emptyRow(skyline, skyline.height - 1, false)) << region;
+        const float top = SkyRenderer::SkylineTop(Texture::Load("Map/Sky/" + region).get());
+        ASSERT_LE(top, SkyRenderer::SKYLINE_TOP) << region;
+        const float fraction =
+            (top - SkyRenderer::SKYLINE_FOOT) / (SkyRenderer::SKYLINE_TOP - SkyRenderer::SKYLINE_FOOT);
+        // A read there takes the row below its point and the one above, by the renderer's rounding.
+        const int lowest = int(std::floor(fraction * float(skyline.height) - 0.5f - 1e-3f));
+        EXPECT_TRUE(emptyRow(skyline, lowest, false)) << region;
+        EXPECT_FALSE(emptyRow(skyline, lowest - 1, false)) << region << ": the top lies higher than it needs to";
     }
+    EXPECT_NEAR(SkyRenderer::SkylineTop(Texture::Load("Map/Sky/village").get()), -9.8f, 1e-4f);
+    // What the sky does not know, or a picture full to its top, is read as far up as it reaches.
+    EXPECT_EQ(SkyRenderer::SkylineTop(nullptr), SkyRenderer::SKYLINE_TOP);
+    EXPECT_EQ(SkyRenderer::SkylineTop(Texture::Coverage(4, 4).get()), SkyRenderer::SKYLINE_TOP);
+    EXPECT_EQ(SkyRenderer::SkylineTop(Texture::Load("Map/Sky/stars").get()), std::numeric_limits<float>::infinity());
 }
 
 }  // namespace

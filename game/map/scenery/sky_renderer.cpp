@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "engine/render/catalogue.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/type_builder.h"
 
 namespace glint {
@@ -15,14 +19,10 @@ namespace {
 constexpr int COLUMNS = 16, ROWS = 12;
 
 // Heights in degrees above the level, as the sky's shaders have them.
-/// Above it, the skylines' pictures are empty.
-constexpr float SKYLINE_TOP = -5;
 /// The stars fade in above it.
 constexpr float STARS_FROM = -11;
 /// Where each aurora curtain hangs, from its foot to its top: its picture is empty beyond.
 constexpr std::array<std::pair<float, float>, 2> CURTAINS{{{-11, 2}, {27, 61}}};
-
-static_assert(STARS_FROM < SKYLINE_TOP, "every height shows the stars or a skyline, so no band reads nothing");
 
 /// How far the heights along one row of the grid may differ, in degrees, for the view to count as level.
 constexpr float LEVEL = 1e-3f;
@@ -52,9 +52,9 @@ void SkyRenderer::Describe(TypeBuilder<SkyRenderer>& type) {
 }
 GLINT_COMPONENT(SkyRenderer);
 
-unsigned SkyRenderer::ReadsBetween(float low, float high) {
+unsigned SkyRenderer::ReadsBetween(float low, float high, float skylineTop) {
     unsigned reads = 0;
-    if (low < SKYLINE_TOP) reads |= SKYLINE;
+    if (low < skylineTop) reads |= SKYLINE;
     if (high > STARS_FROM) reads |= STARS;
     for (const auto& [foot, top] : CURTAINS) {
         if (low < top && high > foot) reads |= CURTAIN;
@@ -69,7 +69,20 @@ std::string_view SkyRenderer::ShaderFor(unsigned reads, bool betweenRegions) {
     return betweenRegions ? "Map/Sky" : "Map/SkyOfOneRegion";
 }
 
-std::vector<SkyRenderer::Band> SkyRenderer::BandsFor(const View& view, std::optional<float> hiddenBelow) {
+float SkyRenderer::SkylineTop(const Texture* skyline) {
+    const auto& pictures = PictureCatalogue();
+    const auto found =
+        std::ranges::find_if(pictures, [&](const auto& entry) { return entry.second.alone.get() == skyline; });
+    if (!skyline || found == pictures.end() || skyline->Height() <= 0) return SKYLINE_TOP;
+    // The rows from this one up hold nothing, and a read halfway into the row below reaches none of them.
+    const int height = skyline->Height();
+    const int empty = int(std::lround(found->second.sprite->visible.max.y * float(height)));
+    if (empty >= height) return std::numeric_limits<float>::infinity();  // The clamped read of its top row.
+    return SKYLINE_FOOT + (SKYLINE_TOP - SKYLINE_FOOT) * float(empty + 1) / float(height);
+}
+
+std::vector<SkyRenderer::Band> SkyRenderer::BandsFor(const View& view, std::optional<float> hiddenBelow,
+                                                     float skylineTop) {
     const int height = int(std::lround(view.pixelSize.y));
     if (height <= 0) return {};
 
@@ -99,7 +112,7 @@ std::vector<SkyRenderer::Band> SkyRenderer::BandsFor(const View& view, std::opti
         const float above = low + (high - low) * (at - float(cell));
         const float reach = std::abs(high - low) * ROWS / float(height) + SLACK;
         const bool hidden = hiddenBelow && above + reach < *hiddenBelow - UNDER_THE_GROUND;
-        const unsigned reads = hidden ? HIDDEN : ReadsBetween(above - reach, above + reach);
+        const unsigned reads = hidden ? HIDDEN : ReadsBetween(above - reach, above + reach, skylineTop);
         if (bands.empty() || bands.back().reads != reads) {
             bands.push_back({row, 1, reads});
         } else {
@@ -122,7 +135,10 @@ void SkyRenderer::Draw(DrawQueue& queue) {
     const int width = int(std::lround(view.pixelSize.x)), height = int(std::lround(view.pixelSize.y));
     constexpr std::size_t INDICES_A_ROW = COLUMNS * 6;
 
-    for (const Band& band : BandsFor(view, ground ? ground->LowestEdgeIn(view) : std::nullopt)) {
+    float skylineTop = SkylineTop(material.GetTexture("_MainTex1").get());
+    if (betweenRegions) skylineTop = std::max(skylineTop, SkylineTop(material.GetTexture("_MainTex2").get()));
+
+    for (const Band& band : BandsFor(view, ground ? ground->LowestEdgeIn(view) : std::nullopt, skylineTop)) {
         if (band.reads == HIDDEN) continue;
         const std::string_view shader = ShaderFor(band.reads, betweenRegions);
         auto look = std::ranges::find(_looks, shader, &decltype(_looks)::value_type::first);
