@@ -110,7 +110,8 @@ void DrawQueue::AddSprite(Brush brush, const Sprite& sprite, Rect area, Color co
     const Vec2 high = trim ? glm::min(sprite.visible.max + margin, 1.f) : Vec2(1);
 
     const Vec2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
-    const bool cut = trim && !sprite.cuts.empty() && PixelsCovered(area, corners, toWorld) >= LEAST_PIXELS_TO_CUT;
+    const bool cut = trim && MaterialOf(brush).GetShader()->cuts && !sprite.cuts.empty() &&
+                     PixelsCovered(area, corners, toWorld) >= LEAST_PIXELS_TO_CUT;
     const auto corner = [&](Vec2 at) {
         Vertex vertex{{area.min + area.Size() * at, 0}, sprite.UvAt(at), color, at};
         if (cut) {

@@ -81,6 +81,8 @@ private:
             _shader.keepsOpacity = true;
         } else if (pragma == "paints_margins") {
             _shader.paintsMargins = true;
+        } else if (pragma == "cuts") {
+            _shader.cuts = true;
         } else {
             Fail(fmt::format("unknown pragma \"{}\"", pragma));
         }

@@ -28,6 +28,8 @@ public:
     bool movesVertices = false;  ///< Has a vertex shader of its own, so nothing can be culled beforehand.
     bool keepsOpacity = false;   ///< An opaque picture in an opaque colour stays opaque, and needs no blending.
     bool paintsMargins = false;  ///< Paints where the picture is transparent, so sprites must not be trimmed.
+    /// Sprites drawn with it leave out what lies beyond their pictures' cuts, where that spares enough pixels.
+    bool cuts = false;
     /// Textures that it reads at full size only (`textureLod` at 0): they are read without mip levels, which costs the
     /// software renderer less and gives the same colours.
     std::vector<std::string> fullSizeTextures;

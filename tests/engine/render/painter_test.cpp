@@ -382,21 +382,25 @@ TEST_F(PainterTest, ASpriteLeavesOutWhatLiesBeyondItsCutsAndLooksTheSame) {
 
     // A shader that paints all it is given shows where the cuts are: just inside the top left corner of what the
     // sprite would draw without them.
-    WriteAsset("shaders/Test/Everywhere.frag",
-               "#include \"include/fragment.glsl\"\nvoid main() { result = vec4(1); }\n");
-    renderer->SetSharedMaterial(Resources::Load<Material>("Test/Everywhere"));
+    const std::string everywhere = "#include \"include/fragment.glsl\"\nvoid main() { result = vec4(1); }\n";
+    WriteAsset("shaders/Test/Everywhere.frag", everywhere);
+    WriteAsset("shaders/Test/EverywhereCut.frag", "#pragma cuts\n" + everywhere);
     const Vec2 margin = 8.f / sprite->TextureRect().Size();
     const Vec2 corner(std::max(sprite->visible.min.x - margin.x, 0.f) + 0.03f,
                       std::min(sprite->visible.max.y + margin.y, 1.f) - 0.03f);
-    for (const auto& [height, cut] : {std::pair{9.f, true}, {4.f, false}}) {
+    for (const auto& [height, shader, cut] : {std::tuple{9.f, "Test/EverywhereCut", true},
+                                              {4.f, "Test/EverywhereCut", false},
+                                              {9.f, "Test/Everywhere", false}}) {
+        renderer->SetSharedMaterial(Resources::Load<Material>(shader));
         const Vec2 point = standTall(height)(corner);
         const auto whiteAt = [&](const Bitmap& picture) {
             const Vec2 pixel = Vec2(WIDTH, HEIGHT) / 2.f + point * float(PIXELS_PER_UNIT);
             return picture.At(int(pixel.x), int(pixel.y)).r == 255;
         };
         EXPECT_TRUE(whiteAt(draw(whole))) << height;
-        // A small one is drawn whole: cutting would cost the renderer more than the pixels it spares.
-        EXPECT_EQ(whiteAt(draw(sprite)), !cut) << "the top corners of a pine " << height << " tall";
+        // A small one is drawn whole: cutting would cost the renderer more than the pixels it spares. So is one whose
+        // shader does not ask for cuts.
+        EXPECT_EQ(whiteAt(draw(sprite)), !cut) << "the top corners of a pine " << height << " tall, by " << shader;
     }
 
     renderer->SetSharedMaterial(Resources::Load<Material>("Map/Card"));
@@ -418,8 +422,9 @@ TEST_F(PainterTest, ASpriteLeavesOutWhatLiesBeyondItsCutsAndLooksTheSame) {
     }
 
     // Nor does an unblended picture with cuts paint its whole rectangle.
-    WriteAsset("shaders/Test/Unblended.frag",
-               "#pragma blend opaque\n#include \"include/fragment.glsl\"\nvoid main() { result = vec4(1); }\n");
+    WriteAsset(
+        "shaders/Test/Unblended.frag",
+        "#pragma blend opaque\n#pragma cuts\n#include \"include/fragment.glsl\"\nvoid main() { result = vec4(1); }\n");
     for (const auto& [picture, covers] : {std::pair{whole, true}, std::pair{sprite, false}}) {
         DrawQueue queue;
         queue.Begin(camera->MakeView());
