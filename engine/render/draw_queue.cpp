@@ -15,7 +15,8 @@ namespace {
 /// Filtering spreads a picture beyond its last pixel, by up to a texel of the smallest mip level.
 constexpr float TRIM_MARGIN_PIXELS = 1 << ATLAS_MIP_LEVELS;
 
-/// Cutting a sprite costs the renderer about as much as drawing this many pixels more: a smaller one is drawn whole.
+/// A sprite that covers fewer pixels of the view is drawn whole, which spares the renderer clipping where little is
+/// to be spared.
 constexpr float LEAST_PIXELS_TO_CUT = 4096;
 
 /// At most this many of a picture's pixels to one of the screen's, the sprite shader reads its full-size level alone:
