@@ -24,7 +24,8 @@ class FrameTimesTest(unittest.TestCase):
     def test_percentiles_and_late_frames_of_a_hundred(self):
         rows = [frame(i, (i * 37) % 100 + 1, late=int(i in (3, 70))) for i in range(100)]
         out = summarise(rows)
-        self.assertIn("100 frames in", out)
+        # From the first frame's start to the end of the last one's work (64 ms): 99/60 s + 0.064 s.
+        self.assertIn("100 frames in 1.7 s: 58.3 a second, asked for 60\n", out)
         self.assertIn("late: 2 (2.0 in 100)", out)
         work = next(line for line in out.splitlines() if line.startswith("work"))
         self.assertEqual(work.split()[1:], ["50.00", "95.00", "99.00", "100.00"])
