@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <ctime>
 
-#include "engine/host/log.h"
+#include "engine/host/developer_record.h"
 
 namespace glint {
 
@@ -24,15 +23,7 @@ double ThreadMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 double ProcessMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 std::unique_ptr<FrameTimes> FrameTimes::FromEnvironment() {
-    const char* path = std::getenv(VARIABLE);
-    if (!path || !*path) return nullptr;
-    auto times = std::make_unique<FrameTimes>(path);
-    if (!times->IsOpen()) {
-        Log::Warning("Cannot write the frame times to {}", path);
-        return nullptr;
-    }
-    Log::Info("Writing the frame times to {}", path);
-    return times;
+    return RecordNamedBy<FrameTimes>(VARIABLE, "the frame times");
 }
 
 FrameTimes::FrameTimes(const std::string& path) : _file(path, std::ios::trunc) {

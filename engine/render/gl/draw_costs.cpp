@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
-#include "engine/host/log.h"
+#include "engine/host/developer_record.h"
 
 namespace glint::gl {
 namespace {
@@ -20,15 +19,7 @@ double Now() {
 }  // namespace
 
 std::unique_ptr<DrawCosts> DrawCosts::FromEnvironment() {
-    const char* path = std::getenv(VARIABLE);
-    if (!path || !*path) return nullptr;
-    auto costs = std::make_unique<DrawCosts>(path);
-    if (!costs->IsOpen()) {
-        Log::Warning("Cannot write the draw costs to {}", path);
-        return nullptr;
-    }
-    Log::Info("Timing every draw call, into {}", path);
-    return costs;
+    return RecordNamedBy<DrawCosts>(VARIABLE, "the cost of every draw call");
 }
 
 DrawCosts::DrawCosts(const std::string& path) : _file(path, std::ios::trunc) {}
