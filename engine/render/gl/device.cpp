@@ -138,13 +138,19 @@ void Device::Draw(const DrawQueue& queue, const PropertyBlock& globals) {
         if (!program.id) continue;
         glUseProgram(program.id);
         SetUniforms(program, batch, globals);
-        SetBlend(CanSkipBlending(batch, globals) ? Blend::Opaque : shader->blend);
+        const Blend blend = CanSkipBlending(batch, globals) ? Blend::Opaque : shader->blend;
+        SetBlend(blend);
         SetDepth(shader->depth);
         SetClip(batch.clip);
         if (_costs) _costs->Begin();
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(std::uint32_t)));
         if (_costs) _costs->End(KindOf(batch));
+        // What is drawn opaque is a backdrop or the ground, the frame's largest draws, and comes first. Handed on at
+        // once, the software renderer's threads paint it while the rest of the frame is given; left to itself, the
+        // renderer hands on what it has only when it has been given a certain amount, and the painter waits there
+        // until that is painted.
+        if (blend == Blend::Opaque) glFlush();
     }
 }
 
