@@ -8,7 +8,8 @@
 # map: from the cover to the map, scrolled to and fro by 200 wheel clicks; sum it with
 #      tools/frame_times.py OUT --from 14
 # level: level 89 with the Double Ball of its lesson, tapped into every half second so that two or three balls fly
-#      (the game takes no more than three); sum it with tools/frame_times.py OUT --from 24
+#      (the game takes no more than three) until its balls run out; sum it with
+#      tools/frame_times.py OUT --from 24 --rate 60, which leaves out the dialog that may follow
 # CORES (default all) is what taskset gives the game; THREADS (default the count of those cores) the software
 # renderer's threads. BUILD (default build) names the build folder, DISPLAY the display (default :9).
 set -euo pipefail
