@@ -13,11 +13,13 @@
 # CORES (default all) is what taskset gives the game; THREADS (default the count of those cores) the software
 # renderer's threads. BUILD (default build) names the build folder, DISPLAY the display (default :9).
 set -euo pipefail
+command -v xdotool >/dev/null || { echo "$0 needs xdotool (Debian: apt-get install xdotool)" >&2; exit 2; }
 what=$1 out=$2
 cores=${3:-0-$(($(nproc) - 1))}
 threads=${4:-$(taskset -c "$cores" nproc)}
 build=${BUILD:-build}
 export DISPLAY=${DISPLAY:-:9}
+[ -x "$build/glintmoor" ] && [ -x "$build/glintmoor-playtest" ] || { echo "build the game first (./test)" >&2; exit 2; }
 
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
