@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
+#include "core/levels/level.h"
+#include "core/player/save_manager.h"
 #include "engine/host/application.h"
+#include "engine/host/files.h"
 #include "tests/support/game_test.h"
 
 namespace glint {
@@ -11,6 +16,8 @@ using testing::ThrowsMessage;
 
 class PlaytestTest : public GameTest {
 protected:
+    ~PlaytestTest() override { Files::SetFaultHook({}); }
+
     void ExpectFailure(const std::string& script, const std::string& message) {
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<PlaytestFailure>(HasSubstr(message))) << script;
     }
@@ -55,6 +62,33 @@ TEST_F(PlaytestTest, OpensADialogByItsTemplateAlsoWhereTheGameNeverDoes) {
                                                            {"PreLevelPurchasePopover", "Close"}};
     for (const auto& [name, closer] : dialogs) {
         Play(fmt::format("dialog {}\nawait dialogs {}\nwait 1\nclick {}\nawait no dialogs", name, name, closer));
+    }
+}
+
+TEST_F(PlaytestTest, ProgressReplacesTheSavedRecordWithOneOfThatManyLevelsWon) {
+    Play("progress 2\nawait buttons Play");
+    const std::string stars = SaveManager::User().Stars();
+    const int coins = SaveManager::User().Coins();
+    Play("progress 6\nawait buttons Play");
+    SaveManager::User().SetCoins(coins + 500);
+    SaveManager::Instance()->SaveUser();
+    Play("progress 2\nawait buttons Play");
+    EXPECT_EQ(SaveManager::User().Stars(), stars);
+    EXPECT_EQ(SaveManager::User().Coins(), coins);
+    const LevelData* third = Level::Instance()->GetLevel(3, LevelIndex::MAIN_PATH);
+    EXPECT_LT(SaveManager::User().GetStars(third->codifiedIndex), 1);
+}
+
+// A save that fails brings up a notice at the first shot, which the players would otherwise dismiss.
+TEST_F(PlaytestTest, TheAutomaticPlayersCanLeaveADialogUpForTheScriptToSee) {
+    const char* scripts[] = {"level 0 1\nautoplay AlertsLoadingPopover", "travel 3 AlertsLoadingPopover"};
+    for (const char* script : scripts) {
+        Files::SetFaultHook({});
+        Play("restart\nprogress 1\nawait buttons Play");
+        Files::SetFaultHook([](WriteStep, const std::string& path) { return path.ends_with(".dat.new") ? ENOSPC : 0; });
+        Play(script);
+        Play("await texts Not saved\nwait 5\nexpect dialogs AlertsLoadingPopover\nexpect texts Not saved");
+        Play("click Ok\nawait no dialogs AlertsLoadingPopover");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tools/players/side_process.h"
 #include "tools/players/sights.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/game_state.h"
 #include "ui/overlay/overlay.h"
 
 namespace glint {
@@ -40,13 +41,14 @@ struct Standing {
 
 class Round {
 public:
-    Round(Driver& driver, RandomStream& random) : _driver(driver), _random(random), _level(GameController::instance) {}
+    Round(Driver& driver, RandomStream& random, std::string_view haltAt)
+        : _driver(driver), _random(random), _haltAt(haltAt), _level(GameController::instance) {}
 
     PlayResult Play(Player player) {
         PlayResult result;
         double lastShot = Time::PreciseReal();
         while (!IsOver() && Time::PreciseReal() < lastShot + LONGEST_IDLE_SECONDS) {
-            const bool ready = !AnswerPrompt(_driver) && IsReady();
+            const bool ready = !Answer() && IsReady();
             const int queued = ready ? _level->cannon->RemainingBalls() : 0;
             if (ready && TakeTurn(player == Player::Careful ? ChooseCarefully() : ChooseCasually())) {
                 ++result.shots;
@@ -59,12 +61,19 @@ public:
             }
         }
         result.won = _level && _level->GameWon;
-        result.decided = _level && IsOver();
+        result.decided = _level && (_level->GameWon || _level->GameLost);
+        result.halted = _halted;
         return result;
     }
 
 private:
-    bool IsOver() const { return !_level || _level->GameWon || _level->GameLost; }
+    bool IsOver() const { return _halted || !_level || _level->GameWon || _level->GameLost; }
+
+    /// Answers what the screen asks, unless it shows the dialog to halt at.
+    bool Answer() {
+        _halted = _halted || (!_haltAt.empty() && IsDialogOnShow(_haltAt));
+        return !_halted && AnswerPrompt(_driver);
+    }
 
     bool IsReady() const {
         return _level->HasEntered() && _level->numBallsAlive == 0 && _level->cannon->RemainingBalls() > 0 &&
@@ -77,7 +86,7 @@ private:
         if (IsOver() || !Fire(_driver)) return false;
         for (const double end = Time::PreciseReal() + LONGEST_TURN_SECONDS;
              !IsOver() && _level->numBallsAlive > 0 && Time::PreciseReal() < end;) {
-            if (!AnswerPrompt(_driver)) _driver.Wait(GLANCE_SECONDS);
+            if (!Answer()) _driver.Wait(GLANCE_SECONDS);
         }
         // Loose bodies, melting ice and creatures go on for a moment after the last ball.
         _driver.WaitUntil([&] { return IsOver(); }, 1);
@@ -134,11 +143,15 @@ private:
 
     Driver& _driver;
     RandomStream& _random;
+    std::string _haltAt;
+    bool _halted = false;
     Ref<GameController> _level;
 };
 
 }  // namespace
 
-PlayResult PlayLevel(Driver& driver, Player player, RandomStream& random) { return Round(driver, random).Play(player); }
+PlayResult PlayLevel(Driver& driver, Player player, RandomStream& random, std::string_view haltAt) {
+    return Round(driver, random, haltAt).Play(player);
+}
 
 }  // namespace glint

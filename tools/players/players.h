@@ -1,6 +1,8 @@
 /// The two automatic players. Both play through real input, use no power-up or coin, and decline every offer.
 #pragma once
 
+#include <string_view>
+
 namespace glint {
 
 class Driver;
@@ -16,13 +18,16 @@ enum class Player {
 struct PlayResult {
     /// False when the level came to neither a win nor a loss.
     bool decided = false;
+    /// It stopped at the dialog that it was told to leave up.
+    bool halted = false;
     bool won = false;
     int shots = 0;
     /// The least number of balls with which the same shots would have been possible.
     int ballsNeeded = 0;
 };
 
-/// Plays the present level until it is won or lost.
-PlayResult PlayLevel(Driver& driver, Player player, RandomStream& random);
+/// Plays the present level until it is won or lost. Given `haltAt`, it stops as soon as a dialog of that name is on
+/// show, and leaves it there.
+PlayResult PlayLevel(Driver& driver, Player player, RandomStream& random, std::string_view haltAt = {});
 
 }  // namespace glint

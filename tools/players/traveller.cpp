@@ -62,12 +62,19 @@ std::optional<Errand> NextErrand(int lastLevel) {
 
 class Traveller {
 public:
-    Traveller(Driver& driver, RandomStream& random) : _driver(driver), _random(random) {}
+    Traveller(Driver& driver, RandomStream& random, std::string_view haltAt)
+        : _driver(driver), _random(random), _haltAt(haltAt) {}
+
+    /// Stopped at the dialog that it was told to leave up.
+    bool Halted() const { return !_haltAt.empty() && IsDialogOnShow(_haltAt); }
 
     /// Does the most sensible thing on the screen. False when there is nothing left to do.
     bool Step(const std::optional<Errand>& errand) {
         const Ref<GameController> level = GameController::instance;
-        if (level && !level->GameWon && !level->GameLost) return PlayLevel(_driver, Player::Careful, _random).decided;
+        if (level && !level->GameWon && !level->GameLost) {
+            const PlayResult played = PlayLevel(_driver, Player::Careful, _random, _haltAt);
+            return played.decided || played.halted;
+        }
         if (level) {
             if (!Click(level->GameWon ? "Continue" : "Retry")) PressAnyButton();
             return true;
@@ -143,6 +150,7 @@ private:
 
     Driver& _driver;
     RandomStream& _random;
+    std::string _haltAt;
     std::string _sought;
     bool _openedErrand = false;
     int _sweep = 0, _stepsLeft = 0;
@@ -150,16 +158,18 @@ private:
 
 }  // namespace
 
-bool TravelTo(Driver& driver, int lastLevel, RandomStream& random) {
+bool TravelTo(Driver& driver, int lastLevel, RandomStream& random, std::string_view haltAt) {
     constexpr float BOOT_SECONDS = 20;
     driver.WaitUntil([&] { return driver.LastBroadcastFrame("LevelLoaded") >= 0; }, BOOT_SECONDS);
-    Traveller traveller(driver, random);
+    Traveller traveller(driver, random, haltAt);
     std::string lastErrand;
     for (int glances = 0; glances < MOST_IDLE_GLANCES; ++glances) {
         driver.Wait(GLANCE_SECONDS);
+        if (traveller.Halted()) return true;
         const std::optional<Errand> errand = NextErrand(lastLevel);
         if (errand && std::exchange(lastErrand, errand->name) != errand->name) glances = 0;
         if (!traveller.Step(errand)) return !errand;
+        if (traveller.Halted()) return true;
     }
     return false;
 }

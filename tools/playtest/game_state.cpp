@@ -79,13 +79,21 @@ std::optional<Vec2> FindClickable(std::string_view name) {
     return found;
 }
 
-nlohmann::ordered_json GameState() {
-    std::vector<std::string> dialogs, buttons, texts;
-    for (const Clickable& clickable : Clickables()) buttons.push_back(clickable.name);
-    for (const Ref<Label>& label : VisibleLabels()) texts.push_back(label->text);
+std::vector<std::string> DialogsOnShow() {
+    std::vector<std::string> dialogs;
     for (const Ref<Popover>& dialog : Scenes::FindAll<Popover>()) {
         if (HasAnythingOnShow(*dialog->Object())) dialogs.push_back(dialog->Object()->Name());
     }
+    return dialogs;
+}
+
+bool IsDialogOnShow(std::string_view name) { return std::ranges::count(DialogsOnShow(), name) > 0; }
+
+nlohmann::ordered_json GameState() {
+    std::vector<std::string> buttons, texts;
+    for (const Clickable& clickable : Clickables()) buttons.push_back(clickable.name);
+    for (const Ref<Label>& label : VisibleLabels()) texts.push_back(label->text);
+    const std::vector<std::string> dialogs = DialogsOnShow();
     const VelmoraUser& user = SaveManager::User();
     nlohmann::ordered_json state{{"scene", Scenes::ActiveName()},
                                  {"dialogs", dialogs},

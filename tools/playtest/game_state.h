@@ -20,6 +20,10 @@ std::vector<Clickable> Clickables();
 /// Of several with that name, the foremost.
 std::optional<Vec2> FindClickable(std::string_view name);
 
+/// The names of the dialogs that show anything just now, as the state's `dialogs` gives them.
+std::vector<std::string> DialogsOnShow();
+bool IsDialogOnShow(std::string_view name);
+
 /// The record that the `state` command prints.
 nlohmann::ordered_json GameState();
 

@@ -228,15 +228,18 @@ void Playtest::Aim(Words& words) {
         throw PlaytestFailure("the barrel would not turn there; the state is " + GameState().dump());
 }
 
-void Playtest::Autoplay(Words&) {
+void Playtest::Autoplay(Words& words) {
+    const std::string haltAt = words.Rest();
     Game().WaitUntil([] { return GameController::instance != nullptr; }, PATIENCE_SECONDS);
-    if (!PlayLevel(Game(), Player::Careful, _random).decided) {
+    const PlayResult played = PlayLevel(Game(), Player::Careful, _random, haltAt);
+    if (!played.decided && !played.halted) {
         throw PlaytestFailure("the level was neither won nor lost; the state is " + GameState().dump());
     }
 }
 
 void Playtest::Travel(Words& words) {
-    if (!TravelTo(Game(), words.Number<int>(), _random))
+    const int lastLevel = words.Number<int>();
+    if (!TravelTo(Game(), lastLevel, _random, words.Rest()))
         throw PlaytestFailure("it got stuck; the state is " + GameState().dump());
 }
 

@@ -50,6 +50,10 @@ void WinFirstLevels(int levels) {
 void WriteProgress(int levels) {
     AppConfig::Instance()->LoadConfig();
     SaveManager::Instance()->Init();
+    // A new record, not the one that is there: nothing won before is kept.
+    const std::string id = SaveManager::User().FBUserID;
+    SaveManager::SetUser(VelmoraUser());
+    SaveManager::User().FBUserID = id;
     WinFirstLevels(levels);
     SaveManager::Instance()->SaveUser();
     Preferences::SetInt("LevelZeroCompleted", 1);

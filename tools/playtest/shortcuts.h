@@ -14,7 +14,7 @@ bool GoToLevel(Driver& driver, int branch, int number);
 /// Gives the record a one-star win on that many main levels.
 void WinFirstLevels(int levels);
 
-/// Saves a record in which level zero and that many main levels are won with one star.
+/// Replaces the saved record with a new one in which level zero and that many main levels are won with one star.
 void WriteProgress(int levels);
 
 /// Opens the dialog made from the template "Popovers/<name>" as its plainest caller would, also where the game never
