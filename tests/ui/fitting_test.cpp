@@ -1,6 +1,8 @@
 #include "engine/host/application.h"
+#include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/painter.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
@@ -52,6 +54,49 @@ TEST_F(FittingTest, TheSpotlightFindsAPointOfTheWorldAndFadesFromInactive) {
     sheet->Get<MaskedBackground>()->AnimateMask(0.3f, 1, 0, [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(sheet->Get<MaskedBackground>()->BackgroundColor().a, 0.3f);
+}
+
+TEST_F(FittingTest, TheSpotlightsHoleLiesOnItsTargetInAWindowOfAnyShape) {
+    // Common windows' shapes, small: wider than 16:9, taller than 4:3, and between, where there are no bars.
+    const glm::ivec2 windows[] = {{512, 216}, {688, 288}, {256, 205}, {144, 256}, {384, 216}, {256, 192}};
+    const Vec3 target(2, -1.5f, 0);
+    for (const glm::ivec2& size : windows) {
+        const std::string what = fmt::format("{}x{}", size.x, size.y);
+        Restart();
+        Window window{{.width = size.x, .height = size.y, .offscreen = true}};
+        Painter painter{window};
+        const PixelRect picture = window.Picture();
+        Screen::Resize(picture.width, picture.height);
+        const auto camera = Build(R"({"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+            "components": {"Camera": {"backgroundColor": "#fff"}}})")
+                                ->Get<Camera>();
+        const auto sheet = Build(R"({"name": "Sheet", "template": "UI/Spotlight",
+            "components": {"Canvas": {"mode": "Overlay"}}})")
+                               ->Get<MaskedBackground>();
+        sheet->SetBackgroundColor(Color(0, 0, 0, 1));
+        sheet->SetConfiguration(target, MaskedBackground::MaskShape::SQUARE, {0.4f, 0.4f}, true, true);
+        RunFrames();
+        painter.DrawFrame();
+        const Bitmap seen = painter.ReadWindow();
+
+        // The lit pixels, in the window.
+        glm::ivec2 low(size), high(-1);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (seen.At(x, y).r < 128) continue;
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+        }
+        ASSERT_GE(high.x, 0) << what << ": nothing is lit";
+        const Vec2 centre = Vec2(low + high + 1) / 2.f;
+        const Vec2 expected = Vec2(camera->WorldToScreen(target)) + Vec2(picture.x, picture.y);
+        EXPECT_NEAR(centre.x, expected.x, 1.5f) << what;
+        EXPECT_NEAR(centre.y, expected.y, 1.5f) << what;
+        // A square a fifth of the picture's height a side, where the screen is 2 high.
+        EXPECT_NEAR(high.x + 1 - low.x, 0.2f * picture.height, 2) << what;
+        EXPECT_NEAR(high.y + 1 - low.y, 0.2f * picture.height, 2) << what;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ uniform vec4 _Position = vec4(0, 0, 0, 0);  // The screen runs from -aspect to a
 uniform vec4 _Scale = vec4(0, 0, 0, 0);     // The hole's width and height in the same units.
 
 void main() {
-    vec2 here = (2.0 * gl_FragCoord.xy - ScreenSize) / ScreenSize.y;
+    vec2 here = (2.0 * ScreenPixel() - ScreenSize) / ScreenSize.y;
     vec2 inHole = (here - _Position.xy) / max(_Scale.xy, 1e-4);
     float feather = smoothstep(0.5, 0.47, max(abs(inHole.x), abs(inHole.y)));
     float hole = textureLod(_MainTex, inHole + 0.5, 0.0).a * feather * step(0.5, _MainTex_ST.x);

@@ -15,6 +15,7 @@ out vec4 color;
 out vec2 uv2;
 out vec4 tangent;
 out vec3 world;
+out vec4 clip;  // `gl_Position`, from which a fragment finds its pixel. Hand it on again after moving that.
 
 void Emit(vec3 position) {
     uv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
@@ -23,6 +24,7 @@ void Emit(vec3 position) {
     tangent = aTangent;
     world = position;
     gl_Position = WorldToClip * vec4(position, 1.0);
+    clip = gl_Position;
 #ifdef GL_EXT_clip_cull_distance
     gl_ClipDistance[0] = aCuts.x;
     gl_ClipDistance[1] = aCuts.y;

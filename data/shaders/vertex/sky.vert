@@ -23,6 +23,7 @@ void main() {
     vec3 direction = transpose(mat3(WorldToView)) * (far.xyz / far.w);
     uv2 = vec2(direction.x / length(direction.yz), degrees(atan(direction.y, direction.z)));
     gl_Position = vec4(screen, 0.999999, 1.0);
+    clip = gl_Position;
 
     starsAt = vec2(uv2.x * 1.7, uv2.y * 0.03 + _Scroll);
     skylineAt = vec2(uv2.x / SKYLINE_WIDTH + 0.5, (uv2.y - SKYLINE_FOOT) / (SKYLINE_TOP - SKYLINE_FOOT));

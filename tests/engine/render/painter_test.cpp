@@ -191,6 +191,50 @@ TEST_F(WindowClearTest, TheWindowIsFilledOnceAFrameWhereNoBarsShowAndBlackBeside
     }
 }
 
+TEST_F(WindowClearTest, AShadersPixelCountsFromThePicturesCornerBesideBarsAndInATarget) {
+    // White on the four by four pixels in the corner of what is drawn, and on nothing else.
+    WriteAsset("shaders/Test/Corner.frag",
+               "#include \"include/fragment.glsl\"\n"
+               "void main() { result = vec4(vec3(all(lessThan(ScreenPixel(), vec2(4.0)))), 1.0); }\n");
+    const auto white = [](const Bitmap& seen) {
+        PixelRect lit{seen.width, seen.height, -1, -1};
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                if (seen.At(x, y).r < 128) continue;
+                lit = {std::min(lit.x, x), std::min(lit.y, y), std::max(lit.width, x), std::max(lit.height, y)};
+            }
+        }
+        return PixelRect{lit.x, lit.y, lit.width - lit.x + 1, lit.height - lit.y + 1};
+    };
+    for (const glm::ivec2& size : {glm::ivec2(240, 100), glm::ivec2(120, 200), glm::ivec2(160, 100)}) {
+        Restart();
+        Window window{{.width = size.x, .height = size.y, .offscreen = true}};
+        Painter painter{window};
+        const PixelRect picture = window.Picture();
+        Screen::Resize(picture.width, picture.height);
+        Build(R"({"name": "Eye", "position": [0, 0, -10], "components": {"Camera": {}}})");
+        Build(R"({"name": "Sheet", "scale": 1000, "components": {"MeshRenderer": {"mesh": "Quad",
+            "material": "Test/Corner"}}})");
+        // A camera that draws the same sheet into a picture of its own, shown on a square 32 pixels a side in the
+        // middle of the window.
+        const auto lens = Build(R"({"name": "Lens", "position": [50, 0, -10], "components": {"Camera": {
+            "orthographicSize": 1, "depth": 5}}})")
+                              ->Get<Camera>();
+        lens->target = Texture::Target(16, 16);
+        const auto shown = Build(R"({"name": "Shown", "position": [0, 0, -1],
+            "components": {"MeshRenderer": {"mesh": "Quad", "material": {"_Color": "#fff"}}}})");
+        shown->SetLocalScale(32.f / (float(picture.height) / 10));
+        shown->Get<MeshRenderer>()->OwnMaterial()->SetMainTexture(lens->target);
+        painter.DrawFrame();
+        const Bitmap seen = painter.ReadWindow();
+        const glm::ivec2 square = glm::ivec2(picture.x, picture.y) + glm::ivec2(picture.width, picture.height) / 2 - 16;
+        EXPECT_EQ(white(seen.Cut({0, 0, square.x, seen.height})), (PixelRect{picture.x, picture.y, 4, 4}))
+            << size.x << "x" << size.y;
+        EXPECT_EQ(white(seen.Cut({square.x, square.y, 32, 32})), (PixelRect{0, 0, 8, 8}))
+            << size.x << "x" << size.y << " in a target";
+    }
+}
+
 TEST_F(PainterTest, CoverageTexturesFollowTheirWrites) {
     const TexturePtr page = Texture::Coverage(1, 1);
     Square({0, 0, 0}, "#0f0")->OwnMaterial()->SetMainTexture(page);
@@ -441,6 +485,15 @@ TEST_F(PainterTest, EveryShaderCompiles) {
     for (const std::string& name : names) Square({0, 0, 0}, "#fff", name);
     painter.DrawFrame();
     EXPECT_EQ(painter.DrawCalls(), std::ssize(names));
+}
+
+TEST_F(PainterTest, EveryShaderFindsItsPixelInThePictureNotOnTheSurface) {
+    for (const std::string ending : {".frag", ".glsl"}) {
+        for (const std::string& name : Assets::List("shaders", ending)) {
+            const std::string source = Assets::Read("shaders/" + name + ending).value_or("");
+            EXPECT_EQ(source.find("gl_FragCoord"), std::string::npos) << name << ending;
+        }
+    }
 }
 
 TEST_F(PainterTest, ABrokenShaderIsReportedOnceAndSparesTheRest) {
