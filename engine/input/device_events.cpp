@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "engine/host/window.h"
 #include "engine/input/input.h"
 
 namespace glint {
@@ -29,13 +30,9 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
-/// `fraction` is measured from the window's top left.
-Vec2 InPicture(Vec2 fraction, const PicturePlacement& placement) {
-    return Vec2(fraction.x, 1 - fraction.y) * placement.windowPixels - placement.origin;
-}
-
+/// The mouse is at a point of the window, a whole one: it stands for the middle of that point.
 Vec2 MouseInPicture(int x, int y, const PicturePlacement& placement) {
-    return InPicture(Vec2(x, y) / placement.windowPoints, placement);
+    return placement.InPicture((Vec2(x, y) + 0.5f) / placement.windowPoints);
 }
 
 void FeedButton(const SDL_MouseButtonEvent& event, const PicturePlacement& placement) {
@@ -48,7 +45,7 @@ void FeedFinger(const SDL_TouchFingerEvent& event, const PicturePlacement& place
     if (event.touchId == SDL_MOUSE_TOUCHID) return;
     constexpr SDL_FingerID ID_BITS = 0x3fffffff;
     const int touch = InputFeed::MOUSE_TOUCH + 1 + static_cast<int>(event.fingerId & ID_BITS);
-    const Vec2 position = InPicture({event.x, event.y}, placement);
+    const Vec2 position = placement.InPicture({event.x, event.y});
     if (event.type == SDL_FINGERDOWN) InputFeed::Press(position, touch);
     if (event.type == SDL_FINGERMOTION) InputFeed::Move(position, touch);
     if (event.type == SDL_FINGERUP) InputFeed::Release(position, touch);
@@ -61,6 +58,15 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 }
 
 }  // namespace
+
+PicturePlacement PicturePlacement::Of(int width, int height) {
+    const PixelRect picture = Letterbox(width, height);
+    return {.windowPoints = Vec2(width, height), .windowPixels = Vec2(width, height), .origin = {picture.x, picture.y}};
+}
+
+Vec2 PicturePlacement::InPicture(Vec2 fraction) const {
+    return Vec2(fraction.x, 1 - fraction.y) * windowPixels - origin;
+}
 
 void FeedDeviceEvent(const SDL_Event& event, const PicturePlacement& placement) {
     switch (event.type) {

@@ -58,6 +58,7 @@ namespace InputFeed {
 
 constexpr int MOUSE_TOUCH = 0;
 
+/// A press outside the picture, on a bar beside it, begins no touch, and so the touch's moves and release are lost.
 void Press(Vec2 position, int touch = MOUSE_TOUCH);
 /// Moving the mouse while it is not pressed only moves the pointer.
 void Move(Vec2 position, int touch = MOUSE_TOUCH);

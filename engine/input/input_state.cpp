@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/host/application.h"
+
 namespace glint {
 
 using Kind = InputEvent::Kind;
+
+namespace {
+
+bool InPicture(Vec2 position) {
+    return position.x >= 0 && position.y >= 0 && position.x < float(Screen::Width()) &&
+           position.y < float(Screen::Height());
+}
+
+}  // namespace
 
 void InputState::BeginFrame(float realDelta) {
     ForgetLastFrame(realDelta);
@@ -46,7 +57,8 @@ bool InputState::WouldHideAnEdge(const InputEvent& event) {
 void InputState::Apply(const InputEvent& event) {
     switch (event.kind) {
         case Kind::Press:
-            if (!FindTouch(event.touch)) {
+            // The bars beside the picture are not the game's: what begins on them touches nothing.
+            if (!FindTouch(event.touch) && InPicture(event.position)) {
                 touches.push_back({.id = event.touch, .position = event.position, .startPosition = event.position});
             }
             mousePosition = event.position;

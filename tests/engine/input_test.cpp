@@ -1,5 +1,7 @@
 #include <SDL2/SDL_events.h>
 
+#include "engine/host/application.h"
+#include "engine/host/window.h"
 #include "engine/input/device_events.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/picking.h"
@@ -67,7 +69,65 @@ TEST_F(InputTest, MouseEventsArriveInPicturePixelsAndFingerEchoesDoNot) {
     FeedDeviceEvent(event, dense);
     RunFrames();
     ASSERT_EQ(Input::Touches().size(), 1u);
-    EXPECT_EQ(Input::PointerPosition(), Vec2(300, 600));
+    // The middle of the point (200, 100) from the top left, which covers four pixels.
+    EXPECT_NEAR(Input::PointerPosition().x, 301, 1e-3f);
+    EXPECT_NEAR(Input::PointerPosition().y, 599, 1e-3f);
+}
+
+TEST_F(InputTest, WhatBeginsOnABarTouchesNothingAndTheEdgesOfThePictureAreItsOwn) {
+    const glm::ivec2 windows[] = {{2560, 1080}, {3440, 1440}, {1280, 1024}, {720, 1280}, {1920, 1080}, {1024, 768}};
+    for (const glm::ivec2& window : windows) {
+        const PixelRect picture = Letterbox(window.x, window.y);
+        const PicturePlacement placement{Vec2(window), Vec2(window), Vec2(picture.x, picture.y)};
+        Screen::Resize(picture.width, picture.height);
+        const Ref<Onlooker> onlooker = SceneObject::Create("Onlooker")->Add<Onlooker>();
+        // Presses at whole points from the window's top left, by mouse and by finger. None: nothing was touched.
+        const auto press = [&](glm::ivec2 point, bool finger) -> std::optional<Vec2> {
+            onlooker->gestures.clear();
+            SDL_Event event{};
+            const Vec2 fraction = (Vec2(point) + 0.5f) / Vec2(window);
+            if (finger) {
+                event.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 1, .x = fraction.x, .y = fraction.y};
+            } else {
+                event.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = point.x, .y = point.y};
+            }
+            FeedDeviceEvent(event, placement);
+            RunFrames();
+            const std::optional<Vec2> touched =
+                Input::Touches().empty() ? std::nullopt : std::optional(Input::Touches()[0].position);
+            event.type = finger ? SDL_FINGERUP : SDL_MOUSEBUTTONUP;
+            FeedDeviceEvent(event, placement);
+            RunFrames(2);
+            EXPECT_EQ(onlooker->gestures, touched ? "down Tap up " : "") << point.x << ", " << point.y;
+            return touched;
+        };
+        const int left = picture.x, right = picture.x + picture.width - 1;
+        const int top = window.y - picture.y - picture.height, bottom = window.y - picture.y - 1;
+        const std::string what = fmt::format("{}x{}", window.x, window.y);
+        const auto expectAt = [&](std::optional<Vec2> touched, Vec2 expected) {
+            ASSERT_TRUE(touched) << what << ": " << expected.x << ", " << expected.y << " was not touched";
+            EXPECT_NEAR(touched->x, expected.x, 1e-3f) << what;
+            EXPECT_NEAR(touched->y, expected.y, 1e-3f) << what;
+        };
+        for (const bool finger : {false, true}) {
+            // The middles of the pixels in the picture's corners, and of one in the middle of its top row.
+            expectAt(press({left, top}, finger), {0.5f, picture.height - 0.5f});
+            expectAt(press({right, bottom}, finger), {picture.width - 0.5f, 0.5f});
+            expectAt(press({(left + right) / 2, top}, finger),
+                     {float((left + right) / 2 - left) + 0.5f, picture.height - 0.5f});
+            if (left > 0) {
+                EXPECT_EQ(press({left - 1, window.y / 2}, finger), std::nullopt) << what;
+                EXPECT_EQ(press({right + 1, window.y / 2}, finger), std::nullopt) << what;
+                EXPECT_EQ(press({0, 0}, finger), std::nullopt) << what;
+            }
+            if (top > 0) {
+                EXPECT_EQ(press({window.x / 2, top - 1}, finger), std::nullopt) << what;
+                EXPECT_EQ(press({window.x / 2, bottom + 1}, finger), std::nullopt) << what;
+                EXPECT_EQ(press({window.x - 1, window.y - 1}, finger), std::nullopt) << what;
+            }
+        }
+        Destroy(onlooker->Object());
+    }
 }
 
 TEST_F(InputTest, StrokesBecomeGestures) {

@@ -2,6 +2,7 @@
 
 #include "core/bus/messenger.h"
 #include "engine/host/window.h"
+#include "engine/input/device_events.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "engine/runtime.h"
@@ -30,8 +31,7 @@ Vec2 PointAt(float x, float y) { return Vec2(x, 1 - y) * Vec2(Screen::Width(), S
 
 Vec2 WindowPointAt(float x, float y) {
     const WindowSize& window = World::Service<WindowSize>();
-    const PixelRect picture = Letterbox(window.width, window.height);
-    return Vec2(x, 1 - y) * Vec2(window.width, window.height) - Vec2(picture.x, picture.y);
+    return PicturePlacement::Of(window.width, window.height).InPicture({x, y});
 }
 
 Driver::Driver(Runtime& runtime)
