@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Takes the screenshot tour: every dialog, a level of every type, the map at its start, middle and end, and each
-intro and lesson, at several window sizes and in every language, through the playtest tool.
+"""Takes the screenshot tour: every dialog, a level of every type, the map at its start, middle and end, each intro
+and lesson, and every moment that draws a spotlight, at several window sizes and in every language, through the
+playtest tool.
 
     tools/tour.py [--sizes 1280x720,1024x768] [--languages en,de] [--parts intro,map] [--jobs 4] [--out DIR]
 
@@ -13,7 +14,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-SIZES = ["1280x720", "1024x768", "1920x1080", "2560x1080"]
+# 16:9, 4:3 and between, and windows wider, taller and squarer than the picture, which get black bars.
+SIZES = ["1280x720", "1024x768", "1920x1080", "2560x1080", "3440x1440", "1280x1024", "720x1280"]
 # The languages of data/translations.csv, as a system names them.
 LANGUAGES = ["en", "es", "fr", "de", "it", "pt_BR", "ru", "ja", "ko", "zh_CN", "zh_TW"]
 # Dialogs that play does not reach from the map in a few taps: opened as their plainest caller would.
@@ -126,6 +128,38 @@ def parts(folder):
     play.add("await dialogs LevelPopoverLandscape").shot("out-of-balls", 2)
     play.add("click Decline").shot("lost", 2).shot("lost-later", 6)
     yield play
+
+    # The map's lessons, which light what they teach through a dark sheet: each power-up of the level dialog in the
+    # dialog after the level that brings it, the side path, and its chest once its first level is won.
+    map_lessons = Script("lessons-map", folder)
+    for won, power_up in [(10, "growing-ball"), (18, "fireball"), (23, "double-ball")]:
+        map_lessons.to_map(won).add(f"click Level {won + 1}").shot(power_up, 1.5).shot(f"{power_up}-later", 1.2)
+        map_lessons.add("key escape", "await no dialogs")
+    # The map looks where the last level was won, so the side path comes after the dialogs further along.
+    map_lessons.add("progress 5", "await buttons Play", "wait 2", "click Play", "await buttons OpenLevel")
+    map_lessons.shot("side-path", 1).shot("side-path-later", 2)
+    map_lessons.add("click OpenLevel").shot("side-path-level", 2.5)
+    map_lessons.add("click Play", "until LevelLoaded", "autoplay", "await buttons Continue", "wait 1", "click Continue",
+                    "await buttons OpenChest").shot("chest", 1).shot("chest-later", 2)
+    map_lessons.add("click OpenChest").shot("chest-open", 3)
+    yield map_lessons
+
+    # The power-ups' lessons in their levels, step by step as the lesson's hand shows them; Sun Blast lights its sun
+    # through a dark sheet, in its lesson and whenever it is called.
+    level_lessons = Script("lessons-level", folder)
+    level_lessons.add("progress 50")
+    for key, number, steps in [("003-super-aim", 2, ["answer", "wait 3", "click Next", "tap 0.5 0.4"]),
+                               ("018-fireball", 17, ["answer"]),
+                               ("026-boosters-pack", 25, ["answer"]),
+                               ("043-sun-blast", 42, ["answer", "tap 0.5 0.4", "answer", "answer"])]:
+        level_lessons.add(f"level 0 {number}").shot(key, 5)
+        for step, command in enumerate(steps, 1):
+            level_lessons.add(command).shot(f"{key}-{step}", 2.5)
+    level_lessons.shot("043-sun-blast-done", 3)
+    level_lessons.add("progress 104", "level 0 61", "until StartAnimationEnded", "wait 1", "click SunBlast")
+    level_lessons.shot("062-sun-blast", 2.5)
+    level_lessons.add("answer").shot("062-sun-blast-set-off", 1)
+    yield level_lessons
 
     chosen = tour_levels()
     for first in range(0, len(chosen), LEVELS_A_PART):

@@ -33,6 +33,7 @@ TEST_F(PlaytestTest, ACommandThatFailsNamesItsLine) {
         {"click Nothing", "it cannot be clicked"},
         {"expect won true", "script:1: expect won true"},
         {"level 0 9999", "there is no such level"},
+        {"progress 1\nawait buttons Play\nanswer", "script:3: answer: nothing asks for an answer"},
     };
     for (const auto& [script, message] : cases) ExpectFailure(script, message);
 }

@@ -14,6 +14,7 @@
 #include "tools/players/aiming.h"
 #include "tools/players/monkey.h"
 #include "tools/players/players.h"
+#include "tools/players/prompts.h"
 #include "tools/players/traveller.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/shortcuts.h"
@@ -134,14 +135,31 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
-        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel}, {"allow", &Playtest::Allow},
-        {"autoplay", &Playtest::Autoplay}, {"await", &Playtest::Await},       {"click", &Playtest::Click},
-        {"dialog", &Playtest::Dialog},     {"clock", &Playtest::Clock},       {"drag", &Playtest::Drag},
-        {"expect", &Playtest::Expect},     {"hold", &Playtest::Hold},         {"key", &Playtest::PressKey},
-        {"monkey", &Playtest::Monkey},     {"pref", &Playtest::Preference},   {"progress", &Playtest::Progress},
-        {"restart", &Playtest::Restart},   {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
-        {"state", &Playtest::State},       {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},
-        {"until", &Playtest::Until},       {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
+        {"aim", &Playtest::Aim},
+        {"level", &Playtest::ChangeLevel},
+        {"allow", &Playtest::Allow},
+        {"answer", &Playtest::Answer},
+        {"autoplay", &Playtest::Autoplay},
+        {"await", &Playtest::Await},
+        {"click", &Playtest::Click},
+        {"dialog", &Playtest::Dialog},
+        {"clock", &Playtest::Clock},
+        {"drag", &Playtest::Drag},
+        {"expect", &Playtest::Expect},
+        {"hold", &Playtest::Hold},
+        {"key", &Playtest::PressKey},
+        {"monkey", &Playtest::Monkey},
+        {"pref", &Playtest::Preference},
+        {"progress", &Playtest::Progress},
+        {"restart", &Playtest::Restart},
+        {"scene", &Playtest::Scene},
+        {"screenshot", &Playtest::Screenshot},
+        {"state", &Playtest::State},
+        {"tap", &Playtest::Tap},
+        {"travel", &Playtest::Travel},
+        {"until", &Playtest::Until},
+        {"wait", &Playtest::Wait},
+        {"wheel", &Playtest::Wheel},
     };
     const auto command = COMMANDS.find(words.Word());
     if (command == COMMANDS.end()) throw PlaytestFailure("there is no such command");
@@ -235,6 +253,10 @@ void Playtest::Autoplay(Words& words) {
     if (!played.decided && !played.halted) {
         throw PlaytestFailure("the level was neither won nor lost; the state is " + GameState().dump());
     }
+}
+
+void Playtest::Answer(Words&) {
+    if (!AnswerPrompt(Game())) throw PlaytestFailure("nothing asks for an answer; the state is " + GameState().dump());
 }
 
 void Playtest::Travel(Words& words) {

@@ -53,6 +53,7 @@ private:
     void ChangeLevel(Words& words);
     void Aim(Words& words);
     void Autoplay(Words& words);
+    void Answer(Words& words);
     void Travel(Words& words);
     void Monkey(Words& words);
     void Allow(Words& words);
