@@ -1,16 +1,18 @@
 #include "engine/host/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <utility>
 
 #include "engine/host/log.h"
 #include "engine/scene/world.h"
@@ -126,12 +128,34 @@ bool Files::Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+std::optional<std::string> Files::Read(const std::string& path, std::size_t limit) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    enum class Outcome { WHOLE, FAILED, TOO_LARGE } outcome = Outcome::WHOLE;
+    std::string bytes;
+    struct stat about {};
+    if (fstat(file, &about) == 0 && std::cmp_greater(about.st_size, limit)) {
+        outcome = Outcome::TOO_LARGE;
+    } else if (about.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(about.st_size));
+    }
+    // The size on record may be wrong, or grow while the file is read, so the bytes are counted too.
+    std::array<char, std::size_t{16} << 10> chunk{};
+    while (outcome == Outcome::WHOLE) {
+        const ssize_t count = ::read(file, chunk.data(), chunk.size());
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno != EINTR) outcome = Outcome::FAILED;
+        } else if (std::cmp_greater(bytes.size() + count, limit)) {
+            outcome = Outcome::TOO_LARGE;
+        } else {
+            if (bytes.capacity() < bytes.size() + count) bytes.reserve(std::min(limit, 2 * (bytes.size() + count)));
+            bytes.append(chunk.data(), count);
+        }
+    }
+    close(file);
+    if (outcome == Outcome::TOO_LARGE) Log::Warning("{} holds more than {} bytes, and is not read", path, limit);
+    if (outcome != Outcome::WHOLE) return std::nullopt;
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 /// Whole-file reading and safe writing, and the folders in which the shipped assets lie.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,9 +30,14 @@ public:
     /// other than 0 makes the step fail with that error number. For tests and tools that must see a disk fail.
     using FaultHook = std::function<int(WriteStep step, const std::string& path)>;
 
+    /// The most that `Read` takes in by default: far more than any file that the game ships or keeps, and little
+    /// enough to hold in memory on any device.
+    static constexpr std::size_t READ_LIMIT = std::size_t{16} << 20;
+
     static bool Exists(const std::string& path);
-    /// None when it is missing or cannot be read.
-    static std::optional<std::string> Read(const std::string& path);
+    /// None when it is missing, cannot be read or holds more than `limit` bytes (logged): a file of any size on the
+    /// disk never takes more than `limit` bytes of memory.
+    static std::optional<std::string> Read(const std::string& path, std::size_t limit = READ_LIMIT);
     /// Writes a sibling, flushes it to the disk, renames it over the file and flushes the folder, so that a crash,
     /// a power cut or a full disk leaves either the old bytes or the new. Makes the folder if need be.
     [[nodiscard]] static WriteOutcome Replace(const std::string& path, std::string_view bytes);

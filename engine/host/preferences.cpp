@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "engine/host/application.h"
 #include "engine/host/files.h"
@@ -26,42 +28,74 @@ json ParseFlatRecord(const std::string& text) {
     return flat ? parsed : json();
 }
 
+/// The values of a file, or none when it is missing or cannot be read.
+std::optional<json> ReadRecord(const std::string& path) {
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) return std::nullopt;
+    json stored = ParseFlatRecord(*text);
+    return stored.is_object() ? std::optional(std::move(stored)) : std::nullopt;
+}
+
+/// The preferences, and a copy of them written after each write that succeeded, as the save has: a file that cannot be
+/// read is set aside, never overwritten, and the other is taken up.
 struct Store {
     std::string path = Application::DataFolder() + "/prefs.json";
+    std::string copyPath = path + ".bak";
     json values = json::object();
     bool changed = false;
     /// The last write did not reach the disk.
     bool failed = false;
-    /// A damaged file that could not be moved away yet is left alone, and moved before the next write.
-    bool damaged = false;
+    /// Damaged files that could not be moved away yet are left alone, and moved before the next write.
+    std::set<std::string> damaged;
     Preferences::FailureListener listener;
     /// The reason for a failure that no listener has heard of.
     std::optional<std::string> untold;
 
     Store() {
-        if (!Files::Exists(path)) return;
-        if (json stored = ParseFlatRecord(Files::Read(path).value_or("")); stored.is_object()) {
-            values = std::move(stored);
-            return;
+        std::optional<json> stored = ReadRecord(path);
+        if (!stored && Files::Exists(path)) SetDamagedFileAside(path);
+        std::optional<json> copied = ReadRecord(copyPath);
+        if (!copied && Files::Exists(copyPath)) {
+            Log::Warning("The copy {} of the preferences could not be read; it will be kept aside", copyPath);
+            damaged.insert(copyPath);
         }
-        damaged = true;
-        SetDamagedFileAside();
+        if (!stored && copied) {
+            Log::Warning("The preferences were taken up from their copy {}", copyPath);
+            stored = std::move(copied);
+            // So that the file is whole again.
+            changed = true;
+        }
+        if (stored) values = std::move(*stored);
     }
 
-    WriteOutcome SetDamagedFileAside() {
-        std::string aside = path;
-        const WriteOutcome moved = Files::SetAside(path, &aside);
-        if (moved || !Files::Exists(path)) damaged = false;
-        Log::Warning("The preferences could not be read; the file is kept as {}", aside);
+    /// A file that is gone needs no moving.
+    WriteOutcome SetDamagedFileAside(const std::string& file) {
+        std::string aside = file;
+        const WriteOutcome moved = Files::SetAside(file, &aside);
+        if (moved || !Files::Exists(file)) {
+            damaged.erase(file);
+        } else {
+            damaged.insert(file);
+        }
+        if (file == path) Log::Warning("The preferences could not be read; the file is kept as {}", aside);
         return moved;
+    }
+
+    /// Moves a damaged file out of the way first.
+    WriteOutcome Replace(const std::string& file, const std::string& text) {
+        const WriteOutcome moved = damaged.contains(file) ? SetDamagedFileAside(file) : WriteOutcome{};
+        return damaged.contains(file) ? moved : Files::Replace(file, text);
     }
 
     void Write() {
         const std::string text = values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-        WriteOutcome written = damaged ? SetDamagedFileAside() : WriteOutcome{};
-        if (!damaged) written = Files::Replace(path, text);
+        const WriteOutcome written = Replace(path, text);
         failed = !written;
-        if (written) return;
+        if (written) {
+            if (const WriteOutcome copied = Replace(copyPath, text); !copied)
+                Log::Warning("Cannot write the copy of the preferences: {}", copied.Reason());
+            return;
+        }
         Log::Error("Cannot write {}: {}", path, written.Reason());
         if (listener) {
             listener(path, written.Reason());

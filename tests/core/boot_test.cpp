@@ -1,12 +1,27 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "core/config/app_config.h"
+#include "core/config/build_version.h"
+#include "core/crypto/encrypter.h"
 #include "core/helpers/string_stream_format.h"
 #include "core/levels/level.h"
+#include "core/localization/localization.h"
 #include "core/player/save_manager.h"
 #include "core/sound/sound_manager.h"
+#include "engine/host/application.h"
 #include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/scene/enum_names.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/hit_test.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "map/cover/cover_camera_animation.h"
 #include "map/map_controller.h"
 #include "tests/support/engine_test.h"
+#include "ui/dialogs/alerts_loading_popover.h"
 #include "ui/overlay/overlay.h"
 
 namespace glint {
@@ -91,6 +106,99 @@ TEST_F(BootTest, ASaveThatSaysLevelZeroIsWonIsEnoughForTheMap) {
     Boot();
     EXPECT_EQ(Scenes::ActiveName(), "Castle_Zone_Water");
     EXPECT_FALSE(Preferences::HasKey("LevelZeroCompleted"));
+}
+
+/// Each row makes files of the data folder 64 GiB long (sparse: they take no room), and says what the start must keep.
+/// Every file that the game keeps or picks up is refused unread, as a damaged one is, and the start goes on.
+TEST_F(BootTest, AStoredFileOfAnySizeIsTakenAsDamagedAndTheStartGoesOn) {
+    const std::string save = "UserData_Anonymous.dat", copy = save + ".bak", prefs = "prefs.json";
+    const auto cache = [](const char* document) {
+        return fmt::format("{}Updated_{}.dat_{}", document, BuildVersion::Version,
+                           EnumName(AppConfig::Instance()->SegmentChosen));
+    };
+    const std::string translations = fmt::format("TranslationsUpdated_{}.csv", BuildVersion::Version);
+    struct Row {
+        std::vector<std::string> huge;
+        bool keepsScore, keepsPreferences, told;
+    };
+    const Row rows[] = {
+        {{save}, true, true, false},
+        {{copy}, true, true, false},
+        {{save, copy}, false, true, true},
+        {{prefs}, true, true, false},
+        {{prefs, prefs + ".bak"}, true, false, false},
+        {{cache("Config"), cache("LevelsData"), translations}, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.huge.front());
+        Restart();
+        for (const std::string& path : Files::List(settings.dataFolder)) Files::Delete(path);
+        Boot();
+        SaveManager::User().SetScore(1, 4321);
+        SaveManager::Instance()->SaveUser();
+        SoundManager::Instance()->TurnOnOffSoundFx(true);
+        RunFrames();
+        for (const std::string& name : row.huge) {
+            const std::string path = settings.dataFolder + "/" + name;
+            ASSERT_TRUE(Files::Replace(path, "{}"));
+            std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
+        }
+
+        Boot();
+        EXPECT_EQ(Scenes::ActiveName(), row.keepsScore ? "Castle_Zone_Water" : "GameLandscape");
+        EXPECT_EQ(Level::Instance()->GetLevel(1, 0)->maxScore, row.keepsScore ? 4321 : 0);
+        EXPECT_EQ(SoundManager::Instance()->soundFxOff, row.keepsPreferences);
+        EXPECT_TRUE(AppConfig::Instance()->ConfigLoaded);
+        EXPECT_EQ(Localization::Instance()->Get("level"), "Level");
+        const std::vector<SaveNotice> notices = SaveManager::Instance()->TakeNotices();
+        ASSERT_EQ(notices.size(), row.told ? 1u : 0u);
+        if (row.told) {
+            EXPECT_EQ(notices[0].key, "save_unreadable");
+        }
+
+        // The next save sets aside what is left; nothing is deleted.
+        SaveManager::Instance()->SaveUser();
+        RunFrames();
+        for (const std::string& name : row.huge) {
+            const bool cached = name.find("Updated_") != std::string::npos;
+            EXPECT_EQ(Files::Exists(settings.dataFolder + "/" + name + ".damaged"), !cached) << name;
+        }
+    }
+}
+
+TEST_F(BootTest, AStepThatFailsIsLoggedAndThePlayerIsToldBeforeTheGameEnds) {
+    // A catalogue without level zero, as a cached update could bring it, for a first start.
+    Boot();
+    const std::string catalogue =
+        R"({"001_lantern": {"number": 0, "branch": 0, "type": 0, "balls": 5, "scores": [1, 2, 3], "extra": null}})";
+    ASSERT_TRUE(Files::Replace(settings.dataFolder + "/" +
+                                   fmt::format("LevelsDataUpdated_{}.dat_{}", BuildVersion::Version,
+                                               EnumName(AppConfig::Instance()->SegmentChosen)),
+                               StringStreamFormat::Encode(catalogue)));
+    Preferences::SetString("levelsHash", Encrypter::CalculateMD5Hash(catalogue));
+    Preferences::DeleteKey("LevelZeroCompleted");
+    RunFrames();
+    Files::Delete(settings.dataFolder + "/UserData_Anonymous.dat");
+    Files::Delete(settings.dataFolder + "/UserData_Anonymous.dat.bak");
+    ExpectError("The start could not choose the first scene: the level catalogue has no level zero");
+
+    Restart();
+    Scenes::Load(0);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::FindFirst<AlertsLoadingPopover>()); }, 5));
+    const Ref<AlertsLoadingPopover> alert = Scenes::FindFirst<AlertsLoadingPopover>();
+    RunFor(1);
+    EXPECT_TRUE(alert->IsShowed);
+    EXPECT_EQ(alert->infoText->text, Localization::Instance()->Get("error_alert"));
+    EXPECT_EQ(Scenes::ActiveIndex(), 0);
+    EXPECT_FALSE(Application::WantsToQuit());
+    const std::vector<TappableButton> buttons = TappableButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].button->Object(), alert->okButton);
+    InputFeed::Press(buttons[0].pixel);
+    RunFrames();
+    InputFeed::Release(buttons[0].pixel);
+    RunFrames();
+    EXPECT_TRUE(Application::WantsToQuit());
 }
 
 }  // namespace

@@ -282,7 +282,9 @@ TEST_F(SaveTest, EveryRenameIsFollowedByAFlushOfItsFolder) {
                                                                      {RENAME, copy},
                                                                      {SYNC_FOLDER, copy},
                                                                      {RENAME, prefs},
-                                                                     {SYNC_FOLDER, prefs}}));
+                                                                     {SYNC_FOLDER, prefs},
+                                                                     {RENAME, prefs + ".bak"},
+                                                                     {SYNC_FOLDER, prefs + ".bak"}}));
 }
 
 TEST_F(SaveTest, AMissingFileIsMadeAgainUnderTheStoredId) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/host/frame_times.h"
@@ -30,18 +31,47 @@ TEST_F(HostTest, PreferencesAreOnDiskByTheEndOfTheFrameAndKeepTheirKinds) {
     EXPECT_EQ(Preferences::GetString("name"), "Vessa \"ü\"");
 }
 
-TEST_F(HostTest, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
-    const std::string path = settings.dataFolder + "/prefs.json";
+TEST_F(HostTest, DamagedPreferencesAreSetAsideNeverOverwrittenAndTakenUpFromTheirCopy) {
+    const std::string path = settings.dataFolder + "/prefs.json", copy = path + ".bak";
     const std::pair<std::string, const char*> cases[] = {
         {R"({"boots": )", ".damaged"}, {"[1]", ".damaged2"}, {"{\"a\":" + std::string(100000, '['), ".damaged3"}};
+    int boots = 0;
     for (const auto& [damaged, ending] : cases) {
         Restart();
         ASSERT_TRUE(Files::Replace(path, damaged));
         Preferences::SetInt("boots", Preferences::GetInt("boots") + 1);
         Restart();
-        EXPECT_EQ(Preferences::GetInt("boots"), 1);
+        EXPECT_EQ(Preferences::GetInt("boots"), ++boots);
         EXPECT_EQ(Files::Read(path + ending), damaged);
     }
+    EXPECT_EQ(Files::Read(copy), Files::Read(path));
+
+    // Neither can be read: the preferences begin anew, and both files are kept.
+    Restart();
+    ASSERT_TRUE(Files::Replace(path, "{"));
+    ASSERT_TRUE(Files::Replace(copy, "[2]"));
+    Preferences::SetInt("boots", Preferences::GetInt("boots") + 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("boots"), 1);
+    EXPECT_EQ(Files::Read(path + ".damaged4"), "{");
+    EXPECT_EQ(Files::Read(copy + ".damaged"), "[2]");
+}
+
+/// A file is taken in whole up to the limit and not at all beyond it, whatever size it has on record.
+TEST_F(HostTest, AReadNeverTakesInMoreThanItsLimit) {
+    const std::string path = settings.dataFolder + "/file";
+    ASSERT_TRUE(Files::Replace(path, "12345"));
+    EXPECT_EQ(Files::Read(path, 5), "12345");
+    EXPECT_EQ(Files::Read(path, 4), std::nullopt);
+    // Sparse: it takes no room on the disk.
+    std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+    EXPECT_EQ(CountLogged(path + " holds more than"), 2);
+    // The system's own files are 0 bytes long on record.
+    EXPECT_NE(Files::Read("/proc/self/status").value_or("").find("Name:"), std::string::npos);
+    EXPECT_EQ(Files::Read("/proc/self/status", 8), std::nullopt);
+    EXPECT_EQ(Files::Read(settings.dataFolder), std::nullopt);
+    EXPECT_EQ(Files::Read(path + "-missing"), std::nullopt);
 }
 
 TEST_F(HostTest, ADamagedFileIsNeverSetAsideOverAFileThatTookItsNameMeanwhile) {

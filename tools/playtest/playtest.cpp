@@ -1,11 +1,13 @@
 #include "tools/playtest/playtest.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/host/application.h"
+#include "engine/host/files.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -135,31 +137,15 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
-        {"aim", &Playtest::Aim},
-        {"level", &Playtest::ChangeLevel},
-        {"allow", &Playtest::Allow},
-        {"answer", &Playtest::Answer},
-        {"autoplay", &Playtest::Autoplay},
-        {"await", &Playtest::Await},
-        {"click", &Playtest::Click},
-        {"dialog", &Playtest::Dialog},
-        {"clock", &Playtest::Clock},
-        {"drag", &Playtest::Drag},
-        {"expect", &Playtest::Expect},
-        {"hold", &Playtest::Hold},
-        {"key", &Playtest::PressKey},
-        {"monkey", &Playtest::Monkey},
-        {"pref", &Playtest::Preference},
-        {"progress", &Playtest::Progress},
-        {"restart", &Playtest::Restart},
-        {"scene", &Playtest::Scene},
-        {"screenshot", &Playtest::Screenshot},
-        {"state", &Playtest::State},
-        {"tap", &Playtest::Tap},
-        {"travel", &Playtest::Travel},
-        {"until", &Playtest::Until},
-        {"wait", &Playtest::Wait},
-        {"wheel", &Playtest::Wheel},
+        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel},     {"allow", &Playtest::Allow},
+        {"answer", &Playtest::Answer},     {"autoplay", &Playtest::Autoplay},     {"await", &Playtest::Await},
+        {"click", &Playtest::Click},       {"dialog", &Playtest::Dialog},         {"clock", &Playtest::Clock},
+        {"drag", &Playtest::Drag},         {"expect", &Playtest::Expect},         {"hold", &Playtest::Hold},
+        {"key", &Playtest::PressKey},      {"monkey", &Playtest::Monkey},         {"pref", &Playtest::Preference},
+        {"progress", &Playtest::Progress}, {"resize", &Playtest::Resize},         {"restart", &Playtest::Restart},
+        {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot}, {"state", &Playtest::State},
+        {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},         {"until", &Playtest::Until},
+        {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
     };
     const auto command = COMMANDS.find(words.Word());
     if (command == COMMANDS.end()) throw PlaytestFailure("there is no such command");
@@ -281,6 +267,21 @@ void Playtest::Preference(Words& words) {
     if (const auto whole = Parse<int>(value)) return Preferences::SetInt(key, *whole);
     if (const auto number = Parse<float>(value)) return Preferences::SetFloat(key, *number);
     Preferences::SetString(key, value);
+}
+
+void Playtest::Resize(Words& words) {
+    const std::string name = words.Word(), length = words.Word();
+    if (name.find('/') != std::string::npos)
+        throw PlaytestFailure("a file of the data folder has no folder in its name");
+    const std::size_t unit = std::string_view("KMG").find(length.back());
+    const std::optional<std::uintmax_t> count =
+        Parse<std::uintmax_t>(unit == std::string_view::npos ? length : length.substr(0, length.size() - 1));
+    if (!count) throw PlaytestFailure("\"" + length + "\" is not a number of bytes");
+    const std::string path = Application::DataFolder() + "/" + name;
+    if (!Files::Exists(path) && !Files::Replace(path, "")) throw PlaytestFailure("cannot make " + path);
+    std::error_code error;
+    std::filesystem::resize_file(path, *count << (unit == std::string_view::npos ? 0 : 10 * (unit + 1)), error);
+    if (error) throw PlaytestFailure("cannot resize " + path + ": " + error.message());
 }
 
 void Playtest::Progress(Words& words) {

@@ -4,13 +4,18 @@
 #include "core/config/app_config.h"
 #include "core/events.h"
 #include "core/levels/level.h"
+#include "core/localization/localization.h"
 #include "core/player/save_manager.h"
 #include "core/scene_names.h"
+#include "engine/host/application.h"
+#include "engine/host/log.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/type_builder.h"
+#include "engine/widgets/input_dispatcher.h"
 #include "engine/widgets/slider.h"
 #include "map/cover/cover_camera_animation.h"
 #include "map/map_controller.h"
+#include "ui/dialogs/alerts_loading_popover.h"
 #include "ui/loading/wait_for_next_level.h"
 #include "ui/overlay/overlay.h"
 
@@ -38,6 +43,18 @@ bool IsPastLevelZero() {
     return Preferences::GetInt("LevelZeroCompleted", 0) != 0 || user.MaxLevel() != 0 || user.GetScore(levelZero) >= 0;
 }
 
+/// Runs one step of the start: whatever it throws is logged with the step, and gives false.
+template <class Step>
+bool Attempt(std::string_view step, Step&& run) {
+    try {
+        run();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The start could not {}: {}", step, error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 void FacebookInitializer::Describe(TypeBuilder<FacebookInitializer>& type) {
@@ -58,16 +75,21 @@ void FacebookInitializer::OnStart() {
     currentProgress = 0;
     StartRoutine(UpdateProgressBar());
     Messenger::Broadcast(events::InitializingGame);
-    AppConfig::Instance()->LoadConfig([this] { OnConfigLoaded(); });
+    _cannotStart |=
+        !Attempt("load the configuration", [this] { AppConfig::Instance()->LoadConfig([this] { OnConfigLoaded(); }); });
     StartRoutine(WaitForDownload());
 }
 
+// Only the configuration and the player's record are needed to go on: without a record, a later save could write a
+// new one over the player's, so the game stops instead.
 void FacebookInitializer::OnConfigLoaded() {
     currentProgress = CONFIG_LOADED;
-    SaveManager::Instance()->Init();
+    _cannotStart |= !Attempt("read the player's record", [] { SaveManager::Instance()->Init(); });
     currentProgress = RECORD_LOADED;
-    for (const Ref<SceneObject>& object : InitAfterConfig) object->SetActive(true);
-    AppConfig::Instance()->CheckTestAB();
+    for (const Ref<SceneObject>& object : InitAfterConfig) {
+        Attempt("start " + object->Name(), [&] { object->SetActive(true); });
+    }
+    Attempt("check the A/B test", [] { AppConfig::Instance()->CheckTestAB(); });
     currentProgress = SERVICES_STARTED;
 }
 
@@ -83,13 +105,33 @@ Routine FacebookInitializer::UpdateProgressBar() {
 }
 
 Routine FacebookInitializer::WaitForDownload() {
-    while (!EverythingIsReady()) co_await Seconds(POLL_SECONDS);
-    currentProgress = SCENE_CHOSEN;
-    if (IsPastLevelZero())
-        Overlay::Instance()->loadedLevel = MAP_SCENE;
-    else
-        ChooseLevelZero();
+    for (bool ready = false; !_cannotStart;) {
+        _cannotStart = !Attempt("find the first scenes", [&] { ready = EverythingIsReady(); });
+        if (ready) break;
+        co_await Seconds(POLL_SECONDS);
+    }
+    _cannotStart = _cannotStart || !Attempt("choose the first scene", [this] {
+                       currentProgress = SCENE_CHOSEN;
+                       if (IsPastLevelZero())
+                           Overlay::Instance()->loadedLevel = MAP_SCENE;
+                       else
+                           ChooseLevelZero();
+                   });
+    if (_cannotStart) {
+        SayWhyAndQuit();
+        co_return;
+    }
     FacebookDataLoadedEvent.Emit();
+}
+
+void FacebookInitializer::SayWhyAndQuit() {
+    const bool told = Attempt("tell the player", [] {
+        const auto alert = Popover::InstantiatePopover("AlertsLoadingPopover", "").As<AlertsLoadingPopover>();
+        // The boot scene takes no touches of its own.
+        alert->Object()->GetOrAdd<InputDispatcher>();
+        alert->ShowMessage("_ok" + Localization::Instance()->Get("error_alert"), [] { Application::Quit(); });
+    });
+    if (!told) Application::Quit();
 }
 
 void FacebookInitializer::ChooseLevelZero() {

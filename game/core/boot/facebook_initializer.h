@@ -38,8 +38,12 @@ private:
     Routine UpdateProgressBar();
     Routine WaitForDownload();
     void ChooseLevelZero();
+    /// The start cannot go on: the player is told so in the game's own words, and the game ends when they agree.
+    void SayWhyAndQuit();
 
     Ref<WaitForNextLevelIdx> _loader;
+    /// A step that the game cannot go on without failed.
+    bool _cannotStart = false;
 };
 
 }  // namespace glint
