@@ -3,7 +3,9 @@
 #include <cerrno>
 
 #include "core/player/save_manager.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "tests/support/game_test.h"
 #include "ui/dialogs/alerts_loading_popover.h"
@@ -64,6 +66,26 @@ TEST_F(SaveNoticesTest, TheReasonForAFailingSaveIsInThePlayersLanguageWhereTheGa
         Play("await dialogs AlertsLoadingPopover");
         EXPECT_THAT(Shown(), HasSubstr(std::string("Dein Spielstand kann nicht gespeichert werden: ") + reason));
         Files::SetFaultHook({});
+    }
+}
+
+/// A first start on a save that cannot be read opens level zero, whose first lesson lifts the cannon over its
+/// darkening while the notice is up.
+TEST_F(SaveNoticesTest, ANoticeIsDrawnOverWhatALessonLifts) {
+    ASSERT_TRUE(Files::Replace(save, "not a save"));
+    Play("await dialogs AlertsLoadingPopover\nawait texts Drag left and right to aim the cannon.");
+    const Ref<AlertsLoadingPopover> alerts = Scenes::FindFirst<AlertsLoadingPopover>();
+    const std::vector<Drawable*> order = Drawable::InOrder(Camera::Main()->MakeView());
+    const auto notice = std::ranges::find(order, alerts->Object()->Get<Canvas>().Get());
+    ASSERT_NE(notice, order.end());
+    const auto partOfTheNotice = [&](const Drawable* drawable) {
+        for (Ref<SceneObject> object = drawable->Object(); object; object = object->Parent()) {
+            if (object == alerts->Object()) return true;
+        }
+        return false;
+    };
+    for (auto later = notice + 1; later != order.end(); ++later) {
+        EXPECT_TRUE(partOfTheNotice(*later)) << (*later)->Object()->Name() << " is drawn over the notice";
     }
 }
 
