@@ -28,9 +28,12 @@ json ParseFlatRecord(const std::string& text) {
     return flat ? parsed : json();
 }
 
+/// Far more than the game keeps here (a few hundred bytes), and little enough to write again at every change.
+constexpr std::size_t MOST_BYTES = std::size_t{1} << 20;
+
 /// The values of a file, or none when it is missing or cannot be read.
 std::optional<json> ReadRecord(const std::string& path) {
-    const std::optional<std::string> text = Files::Read(path);
+    const std::optional<std::string> text = Files::Read(path, MOST_BYTES);
     if (!text) return std::nullopt;
     json stored = ParseFlatRecord(*text);
     return stored.is_object() ? std::optional(std::move(stored)) : std::nullopt;

@@ -33,8 +33,12 @@ TEST_F(HostTest, PreferencesAreOnDiskByTheEndOfTheFrameAndKeepTheirKinds) {
 
 TEST_F(HostTest, DamagedPreferencesAreSetAsideNeverOverwrittenAndTakenUpFromTheirCopy) {
     const std::string path = settings.dataFolder + "/prefs.json", copy = path + ".bak";
+    // Beyond a mebibyte the preferences are not read: they would all be written again at every change.
     const std::pair<std::string, const char*> cases[] = {
-        {R"({"boots": )", ".damaged"}, {"[1]", ".damaged2"}, {"{\"a\":" + std::string(100000, '['), ".damaged3"}};
+        {R"({"boots": )", ".damaged"},
+        {"[1]", ".damaged2"},
+        {"{\"a\":" + std::string(100000, '['), ".damaged3"},
+        {R"({"a": ")" + std::string(1 << 20, 'a') + "\"}", ".damaged4"}};
     int boots = 0;
     for (const auto& [damaged, ending] : cases) {
         Restart();
@@ -53,7 +57,7 @@ TEST_F(HostTest, DamagedPreferencesAreSetAsideNeverOverwrittenAndTakenUpFromThei
     Preferences::SetInt("boots", Preferences::GetInt("boots") + 1);
     Restart();
     EXPECT_EQ(Preferences::GetInt("boots"), 1);
-    EXPECT_EQ(Files::Read(path + ".damaged4"), "{");
+    EXPECT_EQ(Files::Read(path + ".damaged5"), "{");
     EXPECT_EQ(Files::Read(copy + ".damaged"), "[2]");
 }
 
