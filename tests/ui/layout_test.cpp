@@ -1,4 +1,6 @@
 // What must not lie over what, in every window shape and language that players use.
+#include <set>
+
 #include <nlohmann/json.hpp>
 #include "core/localization/localization.h"
 #include "engine/render/camera.h"
@@ -15,6 +17,7 @@
 #include "play/dialogs/popover.h"
 #include "tests/ui/level_screen_test.h"
 #include "tutorials/characters/voice_over.h"
+#include "tutorials/subtitles/subtitles_controller.h"
 #include "ui/screen/score_container.h"
 
 #include "tools/playtest/game_state.h"
@@ -254,37 +257,52 @@ Rect LettersOnScreen(const Label& label) {
     return {box.Center() - half, box.Center() + half};
 }
 
-TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacter) {
+TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacterOrABand) {
     // The first start plays level zero's intro; the others come with their levels.
-    const std::pair<const char*, const char*> intros[] = {
-        {"level zero", "wait 1\nuntil LevelLoaded"},
-        {"hearts", "progress 1\nlevel 0 3\nuntil LevelLoaded"},
-        {"holes", "progress 1\nlevel 0 20\nuntil LevelLoaded"},
-        {"paint", "progress 1\nlevel 0 46\nuntil LevelLoaded"},
-        {"summer", "progress 1\nlevel 5 0\nuntil LevelLoaded"},
+    const std::tuple<const char*, const char*, const char*> intros[] = {
+        {"level zero", "wait 1\nuntil LevelLoaded", "Intro"},
+        {"hearts", "progress 1\nlevel 0 3\nuntil LevelLoaded", "Harrowin"},
+        {"holes", "progress 1\nlevel 0 20\nuntil LevelLoaded", "Pumbo"},
+        {"paint", "progress 1\nlevel 0 46\nuntil LevelLoaded", "Muskel"},
+        {"summer", "progress 1\nlevel 5 0\nuntil LevelLoaded", "PumboSummer"},
     };
-    for (const auto& [intro, start] : intros) {
+    for (const auto& [intro, start, set] : intros) {
         // English shows subtitles only while the effects are off.
         Play(fmt::format("pref LastQualityBenchmark 3\npref SoundFxOff 1\n{}", start));
         const bool closeUp = intro == std::string_view("paint") || intro == std::string_view("summer");
         bool bandsShown = false;
-        int linesSeen = 0;
+        std::set<std::string> said;
         for (int frame = 0; frame < 60 * 16; frame += 6) {
             RunFrames(6);
             // A close-up's lines stand over the sky, and they are gone by the time the bands have left.
             const Ref<SceneObject> bands = Scenes::Find("Cinema/Bands");
             const bool bandsGone = bandsShown && !(bands && bands->IsActive());
             bandsShown |= bands && bands->IsActive();
+            // No text drawn over the bands but the skip button that they bring stands on them, even faintly, as
+            // they or a line move. The level's own screen lies beneath them.
+            std::vector<Rect> bandRects;
+            if (bands && bands->IsActive()) {
+                for (const Ref<SceneObject>& band : bands->Children()) {
+                    bandRects.push_back(OnScreen(*band->Get<glint::Widget>()));
+                }
+            }
             std::vector<std::pair<std::string, Rect>> lines;
             for (const Ref<Label>& label : VisibleLabels()) {
-                if (label->Object()->Path().find("Cinema/Subtitles") == std::string::npos) continue;
+                const std::string path = label->Object()->Path();
+                const bool overBands = path.starts_with("Tutorials/") && !path.starts_with("Tutorials/Cinema/Skip");
+                for (const Rect& band : overBands ? bandRects : std::vector<Rect>{}) {
+                    EXPECT_FALSE(Overlap(LettersOnScreen(*label), band))
+                        << intro << " at frame " << frame << ": \"" << label->text << "\" "
+                        << Describe(LettersOnScreen(*label)) << " on the band " << Describe(band);
+                }
+                if (path.find("Cinema/Subtitles") == std::string::npos) continue;
                 if (label->color.a < 0.5f) continue;
                 lines.emplace_back(label->text, LettersOnScreen(*label));
+                said.insert(label->text);
                 EXPECT_FALSE(closeUp && bandsGone)
                     << intro << " at frame " << frame << ": \"" << label->text << "\" after the close-up";
             }
             if (lines.empty()) continue;
-            ++linesSeen;
             for (const Ref<Speaker>& speaker : Scenes::FindAll<Speaker>()) {
                 for (const Ref<Renderer>& part : speaker->Object()->GetAllInChildren<Renderer>()) {
                     // Nor the shadow on the ground nor the halo of a lantern is part of the figure.
@@ -299,7 +317,8 @@ TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacter) {
                 }
             }
         }
-        EXPECT_GT(linesSeen, 0) << intro;
+        // Each stays long enough to be read, and none leaves before the next has come.
+        EXPECT_EQ(said.size(), SubtitlesController::instance->LoadSubtitlesFromFile("Subtitles", set).size()) << intro;
         Play("restart");
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
+#include "tutorials/presentation/bands.h"
 #include "tutorials/subtitles/subtitle_element.h"
 #include "ui/dialogs/sound_settings.h"
 
@@ -52,6 +53,7 @@ void SubtitlesController::Describe(TypeBuilder<SubtitlesController>& type) {
         .Field("scrollTime", &Self::scrollTime)
         .Required("colors", &Self::colors)
         .Field("closeUpPlace", &Self::closeUpPlace)
+        .Field("bands", &Self::bands)
         .Method("CheckVolume", &Self::CheckVolume);
 }
 GLINT_COMPONENT(SubtitlesController);
@@ -74,6 +76,7 @@ void SubtitlesController::OnFrame() { canvasGroup->alpha = std::min(_maxAlpha, _
 
 void SubtitlesController::PlaySubtitles(const std::string& subtitlesName) {
     LoadSubtitles(subtitlesName);
+    KeepClearOfBands();
     container->SetAnchoredPosition({0, 0});
     _startTime = Time::Now();
     StartRoutine(FadeInSubtitles(fadeInTime, fadeInDelay), "FadeInSubtitles");
@@ -93,6 +96,20 @@ void SubtitlesController::Placement::ApplyTo(Widget& widget) const {
 
 void SubtitlesController::PlaceForCloseUp(bool closeUp) {
     (closeUp && closeUpPlace ? Placement::Of(*closeUpPlace) : _usualPlace).ApplyTo(*bounds);
+}
+
+void SubtitlesController::KeepClearOfBands() {
+    if (!bands || subtitles->empty()) return;
+    const float tallest = std::ranges::max(*subtitles, {}, &SubtitleElementData::height).height;
+    const float picture = bounds->ParentArea().Size().y;
+    // A line comes in just above the list, enlarged about its middle, and glides down into it.
+    const float highest = bounds->AnchorMax().y * picture + bounds->OffsetMax().y + tallest * (1 + highlightedSize) / 2;
+    // One fades out once its middle has glided below the lower limit, and may yet glide by its height and the gap.
+    const float lowest =
+        bounds->AnchorMin().y * picture + bounds->OffsetMin().y + lowerLimit - (tallest + spacing) - tallest / 2;
+    float shift = std::max(bands->height - lowest, 0.f);
+    shift = std::min(shift, picture - bands->height - highest);
+    bounds->SetAnchoredPosition(bounds->AnchoredPosition() + Vec2(0, shift));
 }
 
 void SubtitlesController::StopSubtitles(float fadeTime) {

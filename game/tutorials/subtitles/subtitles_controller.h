@@ -11,6 +11,7 @@
 
 namespace glint {
 
+class Bands;
 class CanvasGroup;
 class Data;
 class SubtitleElement;
@@ -54,6 +55,9 @@ public:
     /// Where the panel stands instead while the camera is near the characters, whose figures then fill the lower part
     /// of the picture.
     Ref<Widget> closeUpPlace;
+    /// The intro's bars. Wherever the panel is put, its lines keep clear of the whole depth to which the bars slide,
+    /// also as a line comes in above the list and as one fades out below it.
+    Ref<Bands> bands;
 
     static void Describe(TypeBuilder<SubtitlesController>& type);
 
@@ -90,6 +94,8 @@ private:
     void AddSubtitle(const SubtitleElementData& subtitleData);
     Routine Glide(float height);
     void PlaceContainer(float y);
+    /// Moves the panel up or down just enough for the lines of the set to keep clear of the bars.
+    void KeepClearOfBands();
     void CheckVolume();
     Routine ChangeMaxAlpha(float target, float duration);
     Routine FadeInSubtitles(float fadeTime, float delay);
