@@ -48,6 +48,25 @@ protected:
         return Game().WaitUntil([&] { return label->IsLive() && label->text.starts_with(start); }, 25);
     }
 
+    /// Seconds for which the goal card is on show in the next 25, skipping the intro once its skip button is up, or
+    /// not.
+    float GoalCardSeconds(bool skip) {
+        constexpr float STEP = 0.05f;
+        float shown = 0;
+        bool skipped = !skip;
+        for (float time = 0; time < 25; time += STEP) {
+            if (!skipped && Referee().introTutorial->skipIntroButton->IsActive()) {
+                Play("click Skip");
+                skipped = true;
+            }
+            Game().Wait(STEP);
+            const nlohmann::json dialogs = GameState()["dialogs"];
+            if (std::ranges::find(dialogs, "GoalReminder") != dialogs.end()) shown += STEP;
+        }
+        EXPECT_TRUE(skipped);
+        return shown;
+    }
+
     /// The lesson is over, and has left the player the pause button, the aim and the cannon.
     void ExpectFreePlay() {
         Game().WaitUntil([] { return Referee().HasEntered() && Referee().numBallsAlive == 0; }, 40);
@@ -166,6 +185,26 @@ TEST_F(LessonTest, EveryIntroEndsOrIsSkippedWithOneFullCannon) {
             for (const auto& part : {intro->scoreContainer, intro->powerups, intro->settings, intro->goalContainer}) {
                 EXPECT_TRUE(part->IsActive()) << part->Name();
             }
+        }
+    }
+}
+
+TEST_F(LessonTest, AnIntrosGoalCardShowsWholeOrNotAtAllAndTheSameWhenSkipped) {
+    Boot();
+    Play("level 0 1\nuntil LevelLoaded");
+    const float whole = GoalCardSeconds(false);
+    ASSERT_GT(whole, 1);
+    // A lesson that follows an intro speaks while the card would be up, and takes its place.
+    const std::pair<Tutorials, float> intros[] = {{Tutorials::INTRO, 0},    {Tutorials::HEART, 0},
+                                                  {Tutorials::HOLES, 0},    {Tutorials::PAINT, 0},
+                                                  {Tutorials::FLURRIKS, 0}, {Tutorials::NONE, whole}};
+    for (const auto& [tutorial, expected] : intros) {
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", EnumName(tutorial), skip ? ", skipped" : ""));
+            tutorial == Tutorials::NONE ? Play("level 5 0") : Enter(tutorial);
+            Play("until LevelLoaded");
+            ASSERT_TRUE(IntroTutorial::IsCharacterIntro());
+            EXPECT_NEAR(GoalCardSeconds(skip), expected, 0.11f);
         }
     }
 }

@@ -229,8 +229,8 @@ TEST_P(LayoutTest, NoButtonOfTheMapLiesOverAPedestalWhereTheMapComesToRest) {
 }
 
 TEST_P(LayoutTest, TheIntrosLastSubtitleNeverLiesOverTheGoalReminder) {
-    // English shows subtitles only while the effects are off.
-    Play("pref LastQualityBenchmark 3\npref SoundFxOff 1\nwait 1\nuntil LevelLoaded");
+    // English shows subtitles only while the effects are off. The summer intro is one that no lesson follows.
+    Play("pref LastQualityBenchmark 3\npref SoundFxOff 1\nprogress 1\nlevel 5 0\nuntil LevelLoaded");
     int reminderSeen = 0;
     for (int frame = 0; frame < 60 * 30; frame += 4) {
         RunFrames(4);

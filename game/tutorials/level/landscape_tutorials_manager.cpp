@@ -142,6 +142,9 @@ void LandscapeTutorialsManager::OnLevelToLoad(const LevelData*, const std::strin
 void LandscapeTutorialsManager::OnLevelLoaded(Ref<Camera>) {
     Messenger::RemoveListener(events::LevelLoaded, this, &Self::OnLevelLoaded);
     Messenger::Broadcast(events::EnableControl, false);
+    // Such a lesson speaks while the card would be up, whether the intro ran out or was skipped: the card would only
+    // be cut short, so it leaves the place to the lesson from the start.
+    if (SpeaksAsTheBoardComesIn() && goalReminder) goalReminder->SetActive(false);
     if (levelTutorial == NONE) {
         Clean();
     } else if (FollowsTimedIntro(levelTutorial) && Board::Quality() > QualityLevel::LOWEST) {
@@ -153,6 +156,11 @@ void LandscapeTutorialsManager::OnLevelLoaded(Ref<Camera>) {
     } else {
         LaunchTutorial();
     }
+}
+
+bool LandscapeTutorialsManager::SpeaksAsTheBoardComesIn() const {
+    if (levelTutorial == NONE || levelTutorial == UNDO) return false;
+    return levelTutorial == INTRO || IntroTutorial::IsCharacterIntro();
 }
 
 void LandscapeTutorialsManager::OnSkipIntro() {

@@ -86,7 +86,8 @@ public:
     Ref<Renderer> cannonRenderer;
     Ref<SpriteRenderer> ballSprite;
     Ref<SceneObject> scoreContainer;
-    /// The card that opens a level. It gives way to a lesson's text, whose place it shares.
+    /// The card that opens a level. It gives way to a lesson's text, whose place it shares, and does not show at all
+    /// where the lesson speaks while the board comes in: after an intro, and on level zero.
     Ref<SceneObject> goalReminder;
     /// A watched shot has been seen enough after this many hits, or seconds.
     int introRebounds = 5;
@@ -117,6 +118,8 @@ private:
     void OnFrame() override;
     void OnLevelToLoad(const LevelData* level, const std::string& sceneName);
     void OnLevelLoaded(Ref<Camera> camera);
+    /// On level zero and after an intro, the lesson begins before the goal card would have gone.
+    bool SpeaksAsTheBoardComesIn() const;
     void OnSkipIntro();
     void LaunchTutorial();
     void PlayNextTutorialStep();
