@@ -1,18 +1,27 @@
 #include "engine/widgets/fitters.h"
 
+#include <algorithm>
+
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/layout.h"
 
 namespace glint {
 
 void ContentFitter::Describe(TypeBuilder<ContentFitter>& type) {
-    type.Field("width", &ContentFitter::width).Field("height", &ContentFitter::height);
+    type.Field("width", &ContentFitter::width)
+        .Field("height", &ContentFitter::height)
+        .Field("minSize", &ContentFitter::minSize)
+        .Field("withinParent", &ContentFitter::withinParent);
 }
 
 void ContentFitter::Fit() {
     Widget& widget = *GetWidget();
+    const Vec2 room = widget.Margin().Shrink(widget.ParentArea()).Size();
     for (const int axis : {0, 1}) {
-        if (Governs(axis)) widget.SetSizeAlong(axis, ContentSize(*Object(), axis, widget.Width()));
+        if (!Governs(axis)) continue;
+        float size = std::max(ContentSize(*Object(), axis, widget.Width()), minSize[axis]);
+        if (withinParent) size = std::min(size, room[axis]);
+        widget.SetSizeAlong(axis, size);
     }
 }
 

@@ -9,6 +9,10 @@ namespace glint {
 class ContentFitter final : public WidgetComponent {
 public:
     bool width = false, height = true;
+    /// It is never smaller than this.
+    Vec2 minSize{0, 0};
+    /// Nor, if set, larger than the room that its parent leaves inside its margin. Its content then makes do.
+    bool withinParent = false;
 
     static void Describe(TypeBuilder<ContentFitter>& type);
 

@@ -396,6 +396,46 @@ TEST_P(LayoutTest, EveryDialogKeepsItsCloseButtonOffItsRibbonAndOnTheScreenAndNo
     EXPECT_GT(closes, 5);
 }
 
+TEST_P(LayoutTest, EveryDialogsRibbonAndTitleAreAsLargeAsTheOthers) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    struct Measure {
+        std::string dialog;
+        Vec2 ribbon;
+        float title;
+    };
+    std::vector<Measure> measures;
+    for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
+        const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+        dialog->Object()->SetActive(true);
+        RunFrames(2);
+        const Ref<SceneObject> ribbon = FindBelow(*dialog->Object(), "Ribbon");
+        const Ref<SceneObject> title = ribbon ? FindBelow(*ribbon, "Title") : nullptr;
+        // The level's dialogs bear its name on a ribbon of their own, and take no level here.
+        if (ribbon && ribbon->IsActive() && title && title->Get<Label>() && !title->Get<Label>()->text.empty()) {
+            const float size = static_cast<float>(title->Get<Label>()->SizeUsed());
+            measures.push_back({name, OnScreen(*ribbon->Get<glint::Widget>()).Size(), size});
+        }
+        Destroy(dialog->Object());
+        RunFrames(1);
+    }
+    ASSERT_GT(measures.size(), 10u);
+    const auto median = [&](auto&& field) {
+        std::vector<float> values;
+        for (const Measure& measure : measures) values.push_back(field(measure));
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+    const float width = median([](const Measure& m) { return m.ribbon.x; });
+    const float height = median([](const Measure& m) { return m.ribbon.y; });
+    const float title = median([](const Measure& m) { return m.title; });
+    // A long title may widen its ribbon, or at the last shrink a little.
+    for (const Measure& measure : measures) {
+        EXPECT_GE(measure.ribbon.x, width * 0.95f) << measure.dialog;
+        EXPECT_NEAR(measure.ribbon.y, height, 1) << measure.dialog;
+        EXPECT_GE(measure.title, title * 0.85f) << measure.dialog << " " << title;
+    }
+}
+
 TEST_P(LayoutTest, AMapLessonOverALevelDialogLeavesTheDialogUnshaded) {
     Play(
         "pref LastQualityBenchmark 1\nprogress 5\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"

@@ -93,6 +93,26 @@ TEST_F(WidgetTest, FittedColumnGrowsWithWrappedTextAndGridsInOneFrame) {
     EXPECT_EQ(Box("List/Grid/C"), (Pixels{0, 404, 100, 100}));
 }
 
+TEST_F(WidgetTest, AFittedRowKeepsToItsSmallestSizeAndToItsParentsRoom) {
+    Show(R"({"name": "Panel", "components": {"Widget": {"anchor": "BottomLeft", "size": [600, 200]}}, "children": [
+        {"name": "Ribbon", "components": {
+            "Widget": {"anchor": [0.5, 1], "size": [0, 100], "margin": [70, 0]}, "RowLayout": {"padding": [50, 0]},
+            "ContentFitter": {"width": true, "height": false, "minSize": [300, 0], "withinParent": true}},
+         "children": [{"name": "Title", "components": {"Label": {"text": "Moor", "size": 40, "wrap": false}}}]}]})");
+    const Ref<Label> title = At<Label>("Panel/Ribbon/Title");
+    EXPECT_EQ(Box("Panel/Ribbon"), (Pixels{150, 150, 300, 100})) << "short: as small as it may be";
+    title->text = "Moor moor moor";
+    RunFrames();
+    const float wish = title->PreferredWidth() + 100;
+    ASSERT_GT(wish, 300);
+    ASSERT_LT(wish, 460);
+    EXPECT_NEAR(Box("Panel/Ribbon")[2], wish, 1) << "as wide as its text and padding";
+    title->text = "Moor moor moor moor moor moor";
+    RunFrames();
+    EXPECT_EQ(Box("Panel/Ribbon"), (Pixels{70, 150, 460, 100})) << "long: it fills its room, and the text shrinks";
+    EXPECT_LT(title->SizeUsed(), 40);
+}
+
 TEST_F(WidgetTest, AspectFitterAndSliderSizeTheirWidgets) {
     Show(R"({"name": "Bar", "components": {"Widget": {"margin": 12}, "AspectFitter": {"aspectRatio": 10},
                                            "Slider": {"maxValue": 4, "value": 1, "fill": "Fill"}},
