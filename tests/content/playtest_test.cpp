@@ -136,5 +136,25 @@ TEST_F(PlaytestTest, AWindowOfAnyShapeShowsThePictureUndistortedBetweenBarsAsARe
     }
 }
 
+TEST_F(PlaytestTest, ATapOnABarFiresNothingAndOneJustInsideThePictureFires) {
+    // Fractions of the window a little outside the picture and a little inside it, beside its top edge or its left.
+    const struct {
+        int width, height;
+        const char* bar;
+        const char* inside;
+    } cases[] = {
+        {720, 1280, "0.5 0.28", "0.5 0.3"},
+        {2560, 1080, "0.12 0.5", "0.13 0.5"},
+    };
+    for (const auto& [width, height, bar, inside] : cases) {
+        settings.width = width;
+        settings.height = height;
+        Play(
+            fmt::format("restart\nprogress 30\nlevel 0 8\nuntil StartAnimationEnded\nwait 1\ntap {}\nwait 0.5\n"
+                        "expect ballsInPlay 0\ntap {}\nwait 0.5\nexpect ballsInPlay 1",
+                        bar, inside));
+    }
+}
+
 }  // namespace
 }  // namespace glint
