@@ -35,8 +35,9 @@ void CollisionableObject::OnBallDied(Ref<Ball> ball, bool) { std::erase(ballsAli
 
 void CollisionableObject::OnFrame() {
     if (!activateEffectCheck) return;
+    // A ball whose play is over comes near nothing: one in the water is no longer on its way to any goal.
     for (const Ref<Ball>& ball : std::vector(ballsAlive)) {
-        if (ball) Measure(ball);
+        if (ball && !ball->HasEnded()) Measure(ball);
     }
 }
 

@@ -26,7 +26,8 @@ void FragileObject::OnContactEnter(const Contact& contact) {
     const bool hole = contact.otherObject->Tag() == "Hole";
     if (Board::IsWon() && !hole) return;
     PhysicsObject::OnContactEnter(contact);
-    if (hole || contact.otherObject->Get<Ball>()) Die();
+    const Ref<Ball> ball = contact.otherObject->Get<Ball>();
+    if (hole || (ball && !ball->HasEnded())) Die();
 }
 
 void FragileObject::Push(Vec2 forceToApply, Vec2 contactPoint) {

@@ -50,7 +50,11 @@ void PhysicsObject::OnContactEnter(const Contact& contact) {
     Touch(other);
     PlayBounceSound(contact.relativeVelocity);
     RestartRest();
-    if (const Ref<Ball> ball = other->Get<Ball>()) return Messenger::Broadcast(events::Scored, this, ball);
+    // A ball whose play is over scores nothing, though it still knocks the body about.
+    if (const Ref<Ball> ball = other->Get<Ball>()) {
+        if (!ball->HasEnded()) Messenger::Broadcast(events::Scored, this, ball);
+        return;
+    }
 
     const Ref<CollisionableObject> collisionable = other->Get<CollisionableObject>();
     if (collisionable && collisionable->BouncesBodies()) {

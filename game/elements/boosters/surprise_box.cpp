@@ -66,7 +66,7 @@ void SurpriseBox::OnStart() {
 
 void SurpriseBox::OnTriggerEnter(Ref<Collider> other) {
     const Ref<Ball> ball = other->Get<Ball>();
-    if (!empty || !ball || ball->IsGone()) return;
+    if (!empty || !ball || ball->HasEnded()) return;
     if (!IsPlain(ball)) return ThrowOut(*ball);
     SetOpen(false);
     ball->Die(Template());

@@ -96,7 +96,7 @@ void Ball::Fly() {
     // A sleeping body hears of no lasting contact, and so would never hit again what it lies on.
     const bool skipStopCheck = RigidBody()->IsAsleep() && !keepCheckingCollisionsWith.empty();
     if (skipStopCheck) RigidBody()->Wake();
-    if (prediction.empty() && !_checkIfClosePrediction.empty()) Predict();
+    if (prediction.empty() && !_checkIfClosePrediction.empty() && !_inWater) Predict();
 
     if (!simulated) {
         lastVelocity = RigidBody()->velocity;
@@ -112,6 +112,8 @@ void Ball::Fly() {
     lastCurvedCollisionSteps += AimedSteps();
     if (ChainForgotten()) previousCurvedObject = nullptr;
     if (!physicsPaused && !skipStopCheck && _rest.Step(Object()->LocalPosition(), lastVelocity, sleepTime)) {
+        // What the water has taken cannot come home, even if it lodges on the way down.
+        if (_inWater) return Die(Template());
         Messenger::Broadcast(events::BallInTheBox, this);
     }
 }

@@ -98,6 +98,9 @@ public:
     bool IsInTheBox() const { return _ballInTheBox; }
     /// A hole has taken it: it has fallen into the water.
     bool IsInWater() const { return _inWater; }
+    /// Its play is over: it has died or been converted, has fallen into the water, or is on its way home. From then
+    /// on it hits, scores and tells of nothing, whatever it still touches; a ball in the water only sinks to the floor.
+    bool HasEnded() const { return _gone || _inWater || _goingHome; }
     /// How it judges that it has come to rest, and what it touched in the step last closed.
     const RestCheck& Rest() const { return _rest; }
 
@@ -122,7 +125,7 @@ public:
     virtual void Bounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity,
                         Vec2 contactPoint, bool& recalculatePrediction);
     virtual void Paint(PaintColor color);
-    /// Only shows and sounds; it is the floor that kills.
+    /// Only shows and sounds; it is the floor beneath the water that kills.
     virtual void FallsIntoWater();
     virtual void Evaporate(Vec2 contactPoint);
     virtual void Spiked(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,

@@ -52,10 +52,14 @@ void Ball::CollisionAction(const Contact& contact, Ref<CollisionableObject> elem
 }
 
 void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
+    // A ball whose play is over passes everything unheard. So the water takes a ball once, though it leaps back off the
+    // inside of a rim and falls in again.
+    if (HasEnded()) return;
     const Ref<SceneObject> object = other->Object();
     if (object->Tag() == "Hole") {
-        // The water takes a ball once: one that leaps back off the inside of a rim and falls in again is not new.
-        if (std::exchange(_inWater, true)) return;
+        _inWater = true;
+        // It sinks as a body: the path that it was to follow ends here, as the aim line does.
+        if (simulated) simulatedBounces = 0;
         Messenger::Broadcast(events::BallInTheHole, ElementKinds::HoleOn(*object), this);
         if (!_gone) FallsIntoWater();
     } else if (object->Tag() == "CollisionableObject") {
@@ -66,9 +70,14 @@ void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
 
 void Ball::BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,
                          Vec2 contactPoint, Ref<CollisionableObject> collisionableObject) {
-    if (_gone) return;
-    bool recalculate = true;
     const std::string& tag = objectCollided->Tag();
+    // A ball whose play is over touches nothing that counts, even later in the step in which it ended; one in the
+    // water only waits for the floor to take it away.
+    if (HasEnded()) {
+        if (_inWater && !_gone && tag == "Floor") Die(Template());
+        return;
+    }
+    bool recalculate = true;
     if (tag == "Floor") {
         Die(Template());
     } else if (tag == "Spike") {
@@ -83,6 +92,7 @@ void Ball::BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, 
     } else if (tag == "BoxBottom") {
         LandInBox(objectCollided);
     }
+    if (HasEnded()) return;
 
     _rest.Touch(objectCollided);
     alreadyCollided = true;

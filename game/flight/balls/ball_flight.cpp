@@ -252,7 +252,7 @@ void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool cur
 bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
     if (ElementKinds::IsPortal(obstacle.element)) simulatedBounces = 0;
     BaseCollision(obstacle.object, obstacle.hit.normal, incomingVelocity, obstacle.hit.point, obstacle.element);
-    if (!_gone) return true;
+    if (!HasEnded()) return true;
 
     // The ball that takes its place bounces in its stead, or it would run into the same thing again.
     if (Ball* successor = _successor.Get()) {

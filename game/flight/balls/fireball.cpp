@@ -47,7 +47,7 @@ void Fireball::OnDisable() {
 Routine Fireball::DropFire() {
     while (true) {
         co_await Seconds(Random::Range(minTimeBetweenDrops, std::max(minTimeBetweenDrops, maxTimeBetweenDrops)));
-        if (physicsPaused) continue;
+        if (physicsPaused || HasEnded()) continue;
         const Ref<SceneObject> object = Board::Spawn(spreadingFireParticles, Object()->Position());
         if (const Ref<FlameDrop> drop = object ? object->Get<FlameDrop>() : nullptr) {
             drop->parentFireball = this;
@@ -87,7 +87,7 @@ void FireballIceDetector::Describe(TypeBuilder<FireballIceDetector>& type) {
 GLINT_COMPONENT(FireballIceDetector);
 
 void FireballIceDetector::OnTriggerEnter(Ref<Collider> other) {
-    if (fireball) fireball->GoingThroughObject(other->Object(), heat);
+    if (fireball && !fireball->HasEnded()) fireball->GoingThroughObject(other->Object(), heat);
 }
 
 }  // namespace glint

@@ -59,7 +59,8 @@ void FinalBounceEffect::OnStart() {
         Messenger::AddListener(events::BigAreaEntered, this, &FinalBounceEffect::OnAreaEntered);
         Messenger::AddListener(events::SmallAreaEntered, this, &FinalBounceEffect::OnAreaEntered);
         Messenger::AddListener(events::SmallAreaLeft, this, &FinalBounceEffect::OnSmallAreaLeft);
-        Messenger::AddListener(events::BallInTheBox, this, &FinalBounceEffect::OnBallInTheBox);
+        Messenger::AddListener(events::BallInTheBox, this, &FinalBounceEffect::OnBallEnded);
+        Messenger::AddListener(events::BallInTheHole, this, [this](Ref<Hole>, Ref<Ball> ball) { OnBallEnded(ball); });
         Messenger::AddListener(events::BallShot, this, &FinalBounceEffect::OnBallShot);
     }
     gameController->gameMode->finalBounceEffect = this;
@@ -90,7 +91,7 @@ void FinalBounceEffect::OnSmallAreaLeft(Ref<CollisionableObject> goal, Ref<Ball>
     if (goal == _lastGoal && !_waitForBounce) ZoomOut(false);
 }
 
-void FinalBounceEffect::OnBallInTheBox(Ref<Ball> ball) {
+void FinalBounceEffect::OnBallEnded(Ref<Ball> ball) {
     if (zoomedIn && ball == _winningBall) ZoomOut(false);
 }
 

@@ -61,7 +61,8 @@ private:
     void OnBallShot(Ref<SceneObject> ball);
     void OnAreaEntered(Ref<CollisionableObject> goal, Ref<Ball> ball);
     void OnSmallAreaLeft(Ref<CollisionableObject> goal, Ref<Ball> ball);
-    void OnBallInTheBox(Ref<Ball> ball);
+    /// It lies at rest or has fallen into the water, and can reach no goal.
+    void OnBallEnded(Ref<Ball> ball);
     void RequestPrediction(Ref<Ball> ball);
 
     void ZoomInDelayed();

@@ -132,7 +132,8 @@ void CharacterAnimationController::DoTensionWin() {
 void CharacterAnimationController::OnGameLost(int, float) { Trigger("Lose"); }
 
 void CharacterAnimationController::OnTriggerEnter(Ref<Collider> other) {
-    if (!other->Get<Ball>() || IsLevelWon() || IsZoomRunning()) return;
+    const Ref<Ball> ball = other->Get<Ball>();
+    if (!ball || ball->HasEnded() || IsLevelWon() || IsZoomRunning()) return;
     if (Random::Cosmetic().Value() >= nearBounceProbability) return;
     if (Time::Now() - _bounceTimeStamp <= minTimeBetweenBounce) return;
     Trigger("NearBounce");

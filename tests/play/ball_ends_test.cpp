@@ -1,0 +1,145 @@
+// Whatever ends a ball's play ends all that it does in the game at that moment, in either kind of flight.
+#include "elements/bodies/physics_object.h"
+#include "elements/events.h"
+#include "engine/physics/body.h"
+#include "engine/scene/time.h"
+#include "flight/balls/ball.h"
+#include "play/events.h"
+#include "tests/play/shell_test.h"
+
+namespace glint {
+namespace {
+
+enum class Flight { Computed, Engine };
+
+/// A ball thrown into one way of ending, beside something that it would hit next if it went on.
+struct Ending {
+    const char* name;
+    const char* pieces;
+    Vec2 from, velocity;
+    /// The event that ends it.
+    const char* end;
+    /// A holes level sets up the covers by these digits.
+    const char* holes = nullptr;
+    /// A loose gem that falls on it from there, at this speed.
+    std::optional<std::pair<Vec2, Vec2>> gem = {};
+};
+
+// What stands beside each end. The gem waits out of the way until the test throws it.
+constexpr const char* NOTHING = "";
+constexpr const char* GEM_ON_A_LEDGE =
+    R"({"put": "stone", "at": [-4.3, 9], "repeat": {"count": 2, "step": [0.6, 0]}}, {"put": "gem", "at": [-4, 9.5]})";
+constexpr const char* TORCH = R"({"put": "torch", "at": [0, 8]}, {"put": "blue", "at": [0.55, 8]})";
+constexpr const char* GEYSER =
+    R"({"put": "geyser", "at": [0, 6.5], "with": {"eternal": true}}, {"put": "blue", "at": [0.5, 7.6]})";
+constexpr const char* SPIKE = R"({"put": "spike", "at": [0, 8]}, {"put": "blue", "at": [0.6, 8]})";
+constexpr const char* SURPRISE_BOX =
+    R"({"put": "surprise_box", "at": [0, 8], "with": {"empty": true}}, {"put": "blue", "at": [0.8, 7.5]})";
+constexpr const char* CUP_UNDER_A_PEG =
+    R"({"put": "stone", "at": [-0.3, 8], "repeat": {"count": 2, "step": [0.6, 0]}}, {"put": "blue", "at": [0, 8.9]})";
+constexpr std::pair<Vec2, Vec2> GEM_FALLING{{0.3f, 7}, {0, -9}};
+
+const Ending ENDINGS[] = {
+    {"the water, by a rim", NOTHING, {0.6f, 5.6f}, {1, -4}, "BallInTheHole"},
+    {"the water, under a falling gem", GEM_ON_A_LEDGE, {0.3f, 5.2f}, {0, -1}, "BallInTheHole", nullptr, GEM_FALLING},
+    {"the water, near the last cover", NOTHING, {-0.5f, 5.6f}, {-1, -3}, "BallInTheHole", "02000"},
+    {"a torch", TORCH, {0.2f, 9.5f}, {0, -2}, "BallDied"},
+    {"a geyser's steam", GEYSER, {0.1f, 9.5f}, {0, -2}, "BallDied"},
+    {"spikes", SPIKE, {0.25f, 9.5f}, {0, -2}, "BallDied"},
+    {"a hole cover, by a rim", NOTHING, {0.5f, 6.5f}, {0, -3}, "BallDied", "00300"},
+    {"a surprise box", SURPRISE_BOX, {0, 9.8f}, {0, -2}, "BallDied"},
+    {"rest, under a peg that its way home crosses", CUP_UNDER_A_PEG, {0, 8.4f}, {0, 0}, "BallInTheBox"},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+void PrintTo(Flight flight, std::ostream* out) { *out << (flight == Flight::Computed ? "computed" : "engine"); }
+
+class BallEndsTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<Ending, Flight>> {
+protected:
+    /// A score that cannot be reached keeps the level going.
+    BallEndsTest() {
+        Entry().type = LevelType::SCORE;
+        Entry().extra = "900000000";
+        Entry().scores = {900000000, 900000001, 900000002};
+    }
+
+    /// Notes every broadcast that names a ball, and the score after it.
+    template <class... Args>
+    void Follow(Event<Args...> event) {
+        Messenger::AddListener(event, Controller().cannon.Get(), [this, event](const Args&... args) {
+            const auto note = [&](const auto& argument) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(argument)>, Ref<Ball>>) {
+                    if (argument) heard.push_back({std::string(event.name), argument, Score()});
+                }
+            };
+            (note(args), ...);
+        });
+    }
+
+    void FollowEveryBall() {
+        Follow(events::ObjectHit), Follow(events::Scored), Follow(events::SmallAreaEntered);
+        Follow(events::SmallAreaLeft), Follow(events::BigAreaEntered), Follow(events::BigAreaLeft);
+        Follow(events::SnowCoverDestroyed), Follow(events::DroppableObjectDrop), Follow(events::TileColored);
+        Follow(events::BallInTheBox), Follow(events::BallInTheHole), Follow(events::BallDied);
+        Follow(events::BallConverted), Follow(events::BallDuplicated), Follow(events::CoverMelted);
+        Follow(events::WallToWall), Follow(events::RimshotMaster), Follow(events::CrackTheCeiling);
+        Follow(events::BouncyBall), Follow(events::ScoreMultiplier);
+    }
+
+    Ref<Ball> Throw(Vec2 from, Vec2 velocity, Flight flight) {
+        const Ref<SceneObject> object = Instantiate(Template::Load("Balls/normal"), Vec3(from, 0));
+        const Ref<Ball> ball = object->Get<Ball>();
+        ball->Launch(from, velocity, flight == Flight::Computed ? 3 : 0);
+        Messenger::Broadcast(events::BallInScene, object);
+        return ball;
+    }
+
+    struct Heard {
+        std::string event;
+        Ref<Ball> ball;
+        int score;
+    };
+    std::vector<Heard> heard;
+};
+
+TEST_P(BallEndsTest, NothingFollowsTheEndOfABallButItsRemoval) {
+    const auto& [ending, flight] = GetParam();
+    if (ending.holes) Entry().extra = ending.holes;
+    Open(ending.pieces, 3, ending.holes ? LevelType::HOLES : LevelType::SCORE);
+    FollowEveryBall();
+    const Ref<Ball> ball = Throw(ending.from, ending.velocity, flight);
+    if (ending.gem) {
+        const Ref<PhysicsObject> gem = Scenes::FindFirst<PhysicsObject>();
+        gem->Object()->SetPosition({ending.gem->first, 0});
+        gem->Get<Body>()->velocity = ending.gem->second;
+    }
+    ASSERT_TRUE(RunUntil([&] { return !ball; }, 10));
+    RunFor(1);
+
+    const auto end = std::ranges::find_if(heard, [&](const Heard& entry) {
+        return entry.ball == ball &&
+               (entry.event == "BallInTheHole" || entry.event == "BallDied" || entry.event == "BallInTheBox");
+    });
+    ASSERT_NE(end, heard.end());
+    EXPECT_EQ(end->event, ending.end);
+    int removals = 0;
+    for (auto later = std::next(end); later != heard.end(); ++later) {
+        if (later->event == "BallDied" && ++removals == 1) continue;
+        ADD_FAILURE() << later->event << " after " << end->event;
+    }
+    // The gem's own points come when it reaches the floor.
+    const int gemPoints = ending.gem ? ScoreManager::Points("gem", "dropPoints") : 0;
+    EXPECT_EQ(Score(), end->score + gemPoints) << "after " << end->event;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEnd, BallEndsTest,
+                         ::testing::Combine(::testing::ValuesIn(ENDINGS),
+                                            ::testing::Values(Flight::Computed, Flight::Engine)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name + (std::get<1>(info.param) == Flight::Computed ? "Computed" : "Engine");
+                         });
+
+}  // namespace
+}  // namespace glint
