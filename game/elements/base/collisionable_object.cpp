@@ -111,10 +111,11 @@ std::optional<Vec2> CollisionableObject::CurvedCollision(Ref<Ball> ball, Vec2 no
     const float glance = AngleBetween(normal, incomingVelocity);
     if (!goesOn && (glance < LEAST_GLANCE || glance > MOST_GLANCE)) return std::nullopt;
 
-    if (ball && !(ball->simulated && ball->simulatedBounces > 0)) ball->EnterComputedFlight();
     const Vec2 along = Normalized(Vec2(-normal.y, normal.x) * Sign(Cross(normal, incomingVelocity)));
     const float loss = goesOn ? 0 : std::sqrt(Get<Collider>()->Surface().friction * 0.1f);
-    return along * glm::length(incomingVelocity) * (1 - loss);
+    const Vec2 velocity = along * glm::length(incomingVelocity) * (1 - loss);
+    if (ball && !(ball->simulated && ball->simulatedBounces > 0)) return ball->EnterComputedFlight(velocity);
+    return velocity;
 }
 
 void CollisionableObject::SetCurve(Ref<Spline> spline) {

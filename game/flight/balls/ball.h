@@ -106,8 +106,10 @@ public:
 
     /// Puts it in play, in computed flight for that many counted bounces.
     void Launch(Vec2 position, Vec2 velocity, int bounces);
-    /// Takes it back from the engine, from `lastPosition` at `lastVelocity`, for at least one more bounce.
-    void EnterComputedFlight();
+    /// Takes it back from the engine, for at least one more bounce, to slide on along `slideVelocity`. The engine has
+    /// already carried it through the step in which it touched the curve: it goes on from where it is, as fast as it
+    /// would be there at that velocity, which was taken at the step's start. Gives that velocity.
+    Vec2 EnterComputedFlight(Vec2 slideVelocity);
     /// One step of computed flight.
     void Move();
     /// Has it forecast its path in the next step, and tell the game mode. Ignored while it holds a forecast.
@@ -160,6 +162,7 @@ protected:
     void OnDestroy() override;
 
     virtual void CollisionAction(const Contact& contact, Ref<CollisionableObject> element);
+    void PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObject> element);
     virtual void OnBounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity,
                           Vec2 contactPoint, bool& recalculatePrediction);
     virtual Ref<Ball> InstantiateNewBall();
@@ -255,6 +258,8 @@ private:
     bool _inWater = false;
 
     bool fixedVelocity = false, fixedPosition = false;
+    /// An element has set its velocity in engine flight.
+    bool _steered = false;
     bool fixedBallType = false, fixedBallTypeWithoutPhysics = false;
 
     Slide _slide;

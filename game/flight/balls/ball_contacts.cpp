@@ -64,8 +64,26 @@ void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
         if (!_gone) FallsIntoWater();
     } else if (object->Tag() == "CollisionableObject") {
         const Ref<CollisionableObject> element = object->Get<CollisionableObject>();
-        if (ElementKinds::IsPassage(element)) BaseCollision(object, {0, 1}, lastVelocity, {}, element);
+        if (!ElementKinds::IsPassage(element)) return;
+        if (simulated) return BaseCollision(object, {0, 1}, lastVelocity, {}, element);
+        PassInEngineFlight(other, element);
     }
+}
+
+// The engine tells of a trigger after the step in which the ball entered it. The element steers the ball as it was at
+// the moment that it met the trigger, as in computed flight, and one that stays where it is falls on for the rest of
+// the step; steered by the velocity of the step's start, it would lose the gravity of the step.
+void Ball::PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObject> element) {
+    const Vec2 atStart = lastVelocity, atEnd = RigidBody()->velocity, from = lastPosition;
+    const Vec2 path = Object()->Position2D() - from;
+    const CastHit entry =
+        Physics::CircleCast(from, radius, path, glm::length(path), LayerMask().With(trigger->Object()->Layer()));
+    const float met = entry.collider == trigger ? entry.fraction : 1;
+    const Vec2 place = Object()->Position2D();
+    _steered = false;
+    BaseCollision(trigger->Object(), {0, 1}, Lerp(atStart, atEnd, met), {}, element);
+    const bool stays = !_gone && Object()->IsActive() && Object()->Position2D() == place;
+    if (_steered && stays) SetVelocity(RigidBody()->velocity + (atEnd - atStart) * (1 - met));
 }
 
 void Ball::BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,
@@ -131,6 +149,7 @@ void Ball::SetVelocity(Vec2 newVelocity) {
         fixedVelocity = true;
     } else {
         RigidBody()->velocity = newVelocity;
+        _steered = true;
     }
 }
 

@@ -50,20 +50,28 @@ void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
     if (trail) trail->SetActive(true);
 }
 
-void Ball::EnterComputedFlight() {
-    simulated = true;
+Vec2 Ball::EnterComputedFlight(Vec2 slideVelocity) {
     simulatedBounces = std::max(simulatedBounces, 1);
+    // In the middle of a step of its own: the bounce starts the new course.
+    if (simulated) return slideVelocity;
+    simulated = true;
+    // Restarted where the step began, it would fly that step a second time from where the engine has put it.
+    const Vec2 position = Object()->Position2D();
+    const Vec2 gravity = Physics::Gravity() * RigidBody()->gravityScale;
+    const float speedSquared = glm::dot(slideVelocity, slideVelocity) + 2 * glm::dot(gravity, position - lastPosition);
+    const Vec2 velocity = Normalized(slideVelocity) * std::sqrt(std::max(0.f, speedSquared));
     SetEngineDriven(false);
-    originSegmentPoint = lastPosition;
-    initialVelocity = lastVelocity;
-    step = 0;
+    BeginSegment({position, velocity});
+    return velocity;
 }
 
 void Ball::HandOverToEngine() {
     simulated = false;
-    PlaceAt(lastPosition, lastVelocity);
+    // `lastVelocity` is the velocity with which the last step began; the engine goes on from its end, as the arc would.
+    const Vec2 velocity = AccummulatedVelocity(initialVelocity, step, -1, gravityScale);
+    PlaceAt(lastPosition, velocity);
     SetEngineDriven(true);
-    RigidBody()->velocity = lastVelocity;
+    RigidBody()->velocity = velocity;
     RigidBody()->gravityScale = gravityScale * globalGravityScale();
     skipCollision = true;
     _slide.End();
@@ -270,7 +278,9 @@ std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeSt
     StepResult result{free.nextPoint, forced.value_or(incoming), _slide};
     bool goesOn = false;
     if (curvedCollision && _slide.IsActive()) {
-        result = obstacle.SlideOn(AsProjectile(), free.currentPoint, result.velocity, _slide, _slideSteps);
+        const float steps = step + obstacle.hit.fraction * _slideSteps;
+        const Vec2 contact = CalculatePosition(originSegmentPoint, initialVelocity, steps, -1, gravityScale);
+        result = obstacle.SlideOn(AsProjectile(), free.currentPoint, contact, result.velocity, _slide, _slideSteps);
         goesOn = result.outsideSpline;
     } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
         result = obstacle.Bounce(AsProjectile(), incoming, forced);

@@ -52,9 +52,10 @@ StepResult Obstacle::SteerThrough(const Projectile& ball, Vec2 forcedVelocity, c
     return PhysicsSimulation::Coast(ball, {hit.centroid, forcedVelocity, hit.fraction, slide});
 }
 
-StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide,
+StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 contact, Vec2 velocity, const Slide& slide,
                              float steps) const {
-    StepResult result = PhysicsSimulation::SimulateCurvedBounce(ball, position, velocity, slide, Curve(), steps);
+    StepResult result =
+        PhysicsSimulation::SimulateCurvedBounce(ball, position, velocity, slide, Curve(), steps, -1, contact);
     result.velocity = Normalized(result.position - position) * glm::length(result.velocity);
     return result;
 }

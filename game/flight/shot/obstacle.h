@@ -36,8 +36,10 @@ public:
                       std::optional<Vec2> fixedVelocity) const;
     /// The rest of the step after a pass-through element has steered the ball, from where the ball met it.
     StepResult SteerThrough(const Projectile& ball, Vec2 forcedVelocity, const Slide& slide) const;
-    /// A step along its curve, or `steps` taken as one, with the velocity turned to where the ball really goes.
-    StepResult SlideOn(const Projectile& ball, Vec2 position, Vec2 velocity, const Slide& slide, float steps = 1) const;
+    /// A step along its curve, or `steps` taken as one, with the velocity turned to where the ball really goes. The
+    /// ball has `velocity` at `contact`, on its arc where it meets the curve.
+    StepResult SlideOn(const Projectile& ball, Vec2 position, Vec2 contact, Vec2 velocity, const Slide& slide,
+                       float steps = 1) const;
 };
 
 }  // namespace glint

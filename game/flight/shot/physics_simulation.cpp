@@ -167,7 +167,7 @@ StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incom
 }
 
 StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 outcomingVelocity, const Slide& slide,
-                                Ref<Spline> curve, float steps, float timeStep) {
+                                Ref<Spline> curve, float steps, float timeStep, std::optional<Vec2> contact) {
     const float speed = glm::length(AccummulatedVelocity(outcomingVelocity, steps, timeStep, ball.gravityScale));
     StepResult result{CalculatePosition(ballPosition, outcomingVelocity, steps, timeStep, ball.gravityScale),
                       Normalized(outcomingVelocity) * speed, slide};
@@ -184,8 +184,9 @@ StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 
         result.slide = further;
         result.position = OnSurface(*curve, further, ball.radius, ballPosition);
         // The surface only turns the ball: it goes no faster than its fall along the surface allows. One step of
-        // gravity in the old direction, as above, would speed it up uphill and in the bottom of a bowl as well.
-        const float fallen = glm::dot(GravityOn(ball.gravityScale), result.position - ballPosition);
+        // gravity in the old direction, as above, would speed it up uphill and in the bottom of a bowl as well. The
+        // fall counts from where the ball met the curve at that speed, which it gained on its way there.
+        const float fallen = glm::dot(GravityOn(ball.gravityScale), result.position - contact.value_or(ballPosition));
         const float allowed = std::sqrt(std::max(0.f, glm::dot(outcomingVelocity, outcomingVelocity) + 2 * fallen));
         result.velocity = Normalized(outcomingVelocity) * std::min(speed, allowed);
     }

@@ -117,9 +117,11 @@ StepResult SimulateBounce(const Projectile& ball, const CastHit& hit, Vec2 incom
                           Ref<Spline> curve = nullptr, int pieceIndex = 0,
                           std::optional<Vec2> fixedVelocity = std::nullopt, float timeStep = -1);
 
-/// One step of a slide, or `steps` steps taken as one. Off the curve, the result is a step of free flight.
+/// One step of a slide, or `steps` steps taken as one. Off the curve, the result is a step of free flight. The ball
+/// has `outcomingVelocity` where it meets the curve, at `contact`, which is by default `ballPosition`.
 StepResult SimulateCurvedBounce(const Projectile& ball, Vec2 ballPosition, Vec2 outcomingVelocity, const Slide& slide,
-                                Ref<Spline> curve, float steps = 1, float timeStep = -1);
+                                Ref<Spline> curve, float steps = 1, float timeStep = -1,
+                                std::optional<Vec2> contact = std::nullopt);
 
 /// The velocity at the moment that the remainder meets that hit, whatever the length of the physics step.
 Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit& hit, float timeStep = -1);

@@ -152,7 +152,9 @@ private:
         StepResult result{next, forced.value_or(incoming), _slide};
         bool goesOn = false;
         if (chained && _slide.IsActive()) {
-            result = obstacle.SlideOn(ball, current, result.velocity, _slide);
+            const Vec2 contact = CalculatePosition(_arcStart, _arcVelocity, _arcStep + obstacle.hit.fraction,
+                                                   _query.timeStep, ball.gravityScale);
+            result = obstacle.SlideOn(ball, current, contact, result.velocity, _slide);
             goesOn = result.outsideSpline;
         } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
             result = obstacle.Bounce(ball, incoming, forced);
