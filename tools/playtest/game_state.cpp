@@ -4,12 +4,14 @@
 
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
+#include "engine/physics/body.h"
 #include "engine/physics/pick_volume.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/label.h"
+#include "flight/balls/ball.h"
 #include "flight/cannon/cannon.h"
 #include "map/map_controller.h"
 #include "map/nodes/level_button.h"
@@ -27,6 +29,26 @@ bool HasAnythingOnShow(const SceneObject& dialog) {
            std::ranges::any_of(TappableButtons(), inside, &TappableButton::button);
 }
 
+/// Where each ball in play is and how fast it goes: on its arc in computed flight, whose `lastVelocity` is that of the
+/// step's start.
+nlohmann::ordered_json Flying(const GameController& level) {
+    nlohmann::ordered_json balls = nlohmann::ordered_json::array();
+    const auto rounded = [](float value) { return std::round(value * 1000.0) / 1000; };
+    for (const Ref<Ball>& ball : level.ballsAlive) {
+        if (!ball || ball->IsGone()) continue;
+        const Vec2 at = ball->Object()->Position2D();
+        const Vec2 velocity = ball->simulated ? PhysicsSimulation::AccummulatedVelocity(
+                                                    ball->initialVelocity, ball->step, -1, ball->gravityScale)
+                                              : ball->RigidBody()->velocity;
+        balls.push_back({{"x", rounded(at.x)},
+                         {"y", rounded(at.y)},
+                         {"vx", rounded(velocity.x)},
+                         {"vy", rounded(velocity.y)},
+                         {"computed", ball->simulated}});
+    }
+    return balls;
+}
+
 nlohmann::ordered_json LevelState(const GameController& level) {
     const LevelIndex index = Level::Instance()->selectedLevelIndex;
     return {{"branch", index.Branch},
@@ -34,6 +56,7 @@ nlohmann::ordered_json LevelState(const GameController& level) {
             {"score", level.scoreManager->Score()},
             {"balls", level.cannon->RemainingBalls()},
             {"ballsInPlay", level.numBallsAlive},
+            {"flying", Flying(level)},
             {"barrel", std::round(level.cannon->Angle() * 100.0) / 100},
             {"won", level.GameWon},
             {"lost", level.GameLost}};

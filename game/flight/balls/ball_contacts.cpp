@@ -82,7 +82,7 @@ void Ball::PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObj
     const Vec2 place = Object()->Position2D();
     _steered = false;
     BaseCollision(trigger->Object(), {0, 1}, Lerp(atStart, atEnd, met), {}, element);
-    const bool stays = !_gone && Object()->IsActive() && Object()->Position2D() == place;
+    const bool stays = !HasEnded() && Object()->IsActive() && Object()->Position2D() == place;
     if (_steered && stays) SetVelocity(RigidBody()->velocity + (atEnd - atStart) * (1 - met));
 }
 
