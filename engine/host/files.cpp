@@ -129,8 +129,11 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::Read(const std::string& path, std::size_t limit) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe by that name would hold the open until something wrote to it; once open, a pipe
+    // without a writer reads as empty, and one with a writer is read as it comes.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return std::nullopt;
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     enum class Outcome { WHOLE, FAILED, TOO_LARGE } outcome = Outcome::WHOLE;
     std::string bytes;
     struct stat about {};

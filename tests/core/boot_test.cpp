@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
+#include "core/boot/facebook_initializer.h"
 #include "core/config/app_config.h"
 #include "core/config/build_version.h"
 #include "core/crypto/encrypter.h"
@@ -199,6 +201,22 @@ TEST_F(BootTest, AStepThatFailsIsLoggedAndThePlayerIsToldBeforeTheGameEnds) {
     InputFeed::Release(buttons[0].pixel);
     RunFrames();
     EXPECT_TRUE(Application::WantsToQuit());
+}
+
+/// The scenes are never downloaded, so one that is missing at the start never comes: the start gives up on it, says
+/// why and ends instead of staying on the loading screen.
+TEST_F(BootTest, AMissingFirstSceneIsToldAfterAWhileInsteadOfWaitedForEverAfter) {
+    nlohmann::json project = nlohmann::json::parse(Assets::Read("Project.json").value());
+    project["scenes"][FacebookInitializer::MAP_SCENE_LOAD_ORDER] = "Missing_Map";
+    WriteAsset("Project.json", project.dump());
+    ExpectError("The start cannot go on without the scene Missing_Map");
+    Restart();
+    Scenes::Load(0);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::FindFirst<AlertsLoadingPopover>()); }, 15));
+    RunFor(1);
+    EXPECT_TRUE(Scenes::FindFirst<AlertsLoadingPopover>()->IsShowed);
+    EXPECT_EQ(Scenes::FindFirst<AlertsLoadingPopover>()->infoText->text, Localization::Instance()->Get("error_alert"));
+    EXPECT_EQ(Scenes::ActiveIndex(), 0);
 }
 
 }  // namespace

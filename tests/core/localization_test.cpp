@@ -95,6 +95,27 @@ TEST_F(LocalizationTest, ADebugBuildReloadsAfterBeingDisabledAndPrefersTheCached
     EXPECT_EQ(Get("hi"), "Cached");
 }
 
+/// An updated table is taken up only whole: one that is not a table, or that lost texts of the shipped one (cut short,
+/// say), is passed over for the shipped table, rather than put keys on screen.
+TEST_F(LocalizationTest, AnUpdatedTableThatLacksShippedTextsGivesWayToTheShippedOne) {
+    const char* shipped = "KEY,English,Spanish,Notes\nhi,Hello,Hola,x\nbye,Bye,Adios,x\n";
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {"KEY,English,Spanish,Notes\nhi,Hi!,Hola,x\nbye,So long,Adios,x\nnew,New,Nuevo,x\n", "Hi!", "So long"},
+        {std::string("\0\1\2 no table", 13), "Hello", "Bye"},
+        {"KEY,English,Spanish,Notes\nhi,Hi!,Hola,x\nby", "Hello", "Bye"},
+        {"KEY,Klingon,Notes\nhi,Hi!,x\nbye,So long,x\n", "Hello", "Bye"},
+    };
+    int passedOver = 0;
+    for (const auto& [updated, hi, bye] : cases) {
+        Use(SystemLanguage::English, shipped);
+        ASSERT_TRUE(AppConfig::Instance()->SaveLocalization(updated));
+        EXPECT_EQ(Get("hi"), hi) << updated;
+        EXPECT_EQ(Get("bye"), bye) << updated;
+        passedOver += hi == std::string("Hello");
+        EXPECT_EQ(CountLogged("lacks texts of the shipped translations"), passedOver);
+    }
+}
+
 TEST_F(LocalizationTest, ComponentsDressTheirLabels) {
     Use(SystemLanguage::English, "KEY,English,Notes\nhi,Héllo,x\nyou,you,x");
     const auto shown = [this](const std::string& component) {

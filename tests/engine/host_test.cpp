@@ -1,8 +1,14 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/host/frame_times.h"
 
@@ -76,6 +82,23 @@ TEST_F(HostTest, AReadNeverTakesInMoreThanItsLimit) {
     EXPECT_EQ(Files::Read("/proc/self/status", 8), std::nullopt);
     EXPECT_EQ(Files::Read(settings.dataFolder), std::nullopt);
     EXPECT_EQ(Files::Read(path + "-missing"), std::nullopt);
+
+    // A pipe by that name, with nothing writing to it, reads as empty at once instead of waiting for a writer.
+    const std::string pipe = settings.dataFolder + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> done = false;
+    // So that a read that waits fails the test instead of hanging it.
+    std::thread writer([&] {
+        for (int tries = 0; tries < 50 && !done; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (const int end = tries >= 20 ? open(pipe.c_str(), O_WRONLY | O_NONBLOCK) : -1; end >= 0) close(end);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Files::Read(pipe), "");
+    done = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    writer.join();
 }
 
 TEST_F(HostTest, ADamagedFileIsNeverSetAsideOverAFileThatTookItsNameMeanwhile) {

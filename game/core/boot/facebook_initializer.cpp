@@ -1,5 +1,8 @@
 #include "core/boot/facebook_initializer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/bus/messenger.h"
 #include "core/config/app_config.h"
 #include "core/events.h"
@@ -23,6 +26,9 @@ namespace glint {
 namespace {
 
 constexpr float POLL_SECONDS = 0.1f;
+/// The configuration and the record are read before the first check, and the scenes are never downloaded: what is
+/// still missing after this long never comes.
+constexpr float GIVE_UP_SECONDS = 10;
 
 /// The marks on the loading bar.
 constexpr float CONFIG_LOADED = 0.05f;
@@ -34,6 +40,16 @@ bool EverythingIsReady() {
     return Scenes::CanLoad(FacebookInitializer::MAP_SCENE_LOAD_ORDER) &&
            Scenes::CanLoad(FacebookInitializer::GAME_SCENE_LOAD_ORDER) && AppConfig::Instance()->ConfigLoaded &&
            SaveManager::Instance()->UserInfoLoaded;
+}
+
+std::string WhatIsMissing() {
+    std::vector<std::string> missing;
+    for (const int index : {FacebookInitializer::MAP_SCENE_LOAD_ORDER, FacebookInitializer::GAME_SCENE_LOAD_ORDER}) {
+        if (!Scenes::CanLoad(index)) missing.push_back("the scene " + Scenes::NameAt(index));
+    }
+    if (!AppConfig::Instance()->ConfigLoaded) missing.emplace_back("the configuration");
+    if (!SaveManager::Instance()->UserInfoLoaded) missing.emplace_back("the player's record");
+    return fmt::format("{}", fmt::join(missing, ", "));
 }
 
 /// The save counts as well as the preference, which is written separately and may have been lost.
@@ -105,9 +121,15 @@ Routine FacebookInitializer::UpdateProgressBar() {
 }
 
 Routine FacebookInitializer::WaitForDownload() {
-    for (bool ready = false; !_cannotStart;) {
+    for (float waited = 0; !_cannotStart; waited += POLL_SECONDS) {
+        bool ready = false;
         _cannotStart = !Attempt("find the first scenes", [&] { ready = EverythingIsReady(); });
         if (ready) break;
+        if (waited >= GIVE_UP_SECONDS) {
+            Attempt("say what it lacks", [] { Log::Error("The start cannot go on without {}", WhatIsMissing()); });
+            _cannotStart = true;
+            break;
+        }
         co_await Seconds(POLL_SECONDS);
     }
     _cannotStart = _cannotStart || !Attempt("choose the first scene", [this] {

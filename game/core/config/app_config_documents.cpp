@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+
 #include "core/config/app_config.h"
 #include "core/config/build_version.h"
 #include "core/crypto/encrypter.h"
 #include "core/helpers/json_values.h"
 #include "core/helpers/string_stream_format.h"
+#include "core/localization/byte_reader.h"
 #include "engine/host/application.h"
 #include "engine/host/files.h"
 #include "engine/host/log.h"
@@ -70,6 +74,33 @@ std::string TranslationsCachePath() {
     return fmt::format("{}/TranslationsUpdated_{}.csv", Application::DataFolder(), BuildVersion::Version);
 }
 
+void DropByteOrderMark(std::string& text) {
+    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
+}
+
+/// The keys of a translations table that has an English column, or none.
+std::optional<std::set<std::string>> TableKeys(const std::string& text) {
+    ByteReader reader(text);
+    const auto header = reader.ReadCSV();
+    bool english = false;
+    for (int column = 1; header && column < header->size; ++column) english |= (*header)[column] == "English";
+    if (!english) return std::nullopt;
+    std::set<std::string> keys;
+    // As the table takes them: a row needs a key, a text and its last cell.
+    while (const auto row = reader.ReadCSV()) {
+        if (row->size >= 3) keys.insert((*row)[0]);
+    }
+    return keys;
+}
+
+/// An update may change and add texts, but one that lost any of the shipped table's texts, or that is no table at
+/// all, is damaged: a text missing from it would stand on screen as its key.
+bool HoldsEveryShippedText(const std::string& updated, const std::optional<std::string>& shipped) {
+    const auto keys = TableKeys(updated);
+    const auto needed = shipped ? TableKeys(*shipped) : std::optional<std::set<std::string>>();
+    return keys && (!needed || std::ranges::includes(*keys, *needed));
+}
+
 }  // namespace
 
 std::string AppConfig::LoadConfigText() const {
@@ -90,10 +121,14 @@ Json AppConfig::LoadLevels() const {
 }
 
 std::optional<std::string> AppConfig::LoadTranslations() const {
-    auto text = Files::Read(TranslationsCachePath());
-    if (!text) text = Resources::Text("translations");
-    if (text && text->starts_with(BYTE_ORDER_MARK)) text->erase(0, BYTE_ORDER_MARK.size());
-    return text;
+    std::optional<std::string> shipped = Resources::Text("translations");
+    if (shipped) DropByteOrderMark(*shipped);
+    std::optional<std::string> updated = Files::Read(TranslationsCachePath());
+    if (!updated) return shipped;
+    DropByteOrderMark(*updated);
+    if (HoldsEveryShippedText(*updated, shipped)) return updated;
+    Log::Warning("{} lacks texts of the shipped translations, and is not read", TranslationsCachePath());
+    return shipped;
 }
 
 bool AppConfig::SaveConfig(const std::string& json) const { return CONFIG.WriteCache(SegmentChosen, json); }
