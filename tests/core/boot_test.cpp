@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/boot/facebook_initializer.h"
@@ -203,20 +204,35 @@ TEST_F(BootTest, AStepThatFailsIsLoggedAndThePlayerIsToldBeforeTheGameEnds) {
     EXPECT_TRUE(Application::WantsToQuit());
 }
 
-/// The scenes are never downloaded, so one that is missing at the start never comes: the start gives up on it, says
-/// why and ends instead of staying on the loading screen.
-TEST_F(BootTest, AMissingFirstSceneIsToldAfterAWhileInsteadOfWaitedForEverAfter) {
-    nlohmann::json project = nlohmann::json::parse(Assets::Read("Project.json").value());
-    project["scenes"][FacebookInitializer::MAP_SCENE_LOAD_ORDER] = "Missing_Map";
-    WriteAsset("Project.json", project.dump());
-    ExpectError("The start cannot go on without the scene Missing_Map");
-    Restart();
-    Scenes::Load(0);
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::FindFirst<AlertsLoadingPopover>()); }, 15));
-    RunFor(1);
-    EXPECT_TRUE(Scenes::FindFirst<AlertsLoadingPopover>()->IsShowed);
-    EXPECT_EQ(Scenes::FindFirst<AlertsLoadingPopover>()->infoText->text, Localization::Instance()->Get("error_alert"));
-    EXPECT_EQ(Scenes::ActiveIndex(), 0);
+/// The scenes are never downloaded, so a first scene that is missing at the start, or cannot be built, never comes:
+/// the start gives up on it, says why and ends instead of leaving the player on the loading screen.
+TEST_F(BootTest, AFirstSceneThatIsMissingOrBrokenIsToldInsteadOfWaitedForEverAfter) {
+    const std::string project = Assets::Read("Project.json").value();
+    const std::function<void()> breakings[] = {
+        [&] {
+            nlohmann::json missing = nlohmann::json::parse(project);
+            missing["scenes"][FacebookInitializer::GAME_SCENE_LOAD_ORDER] = "Missing_Level";
+            WriteAsset("Project.json", missing.dump());
+            ExpectError("The start cannot go on without the scene Missing_Level");
+        },
+        [&] {
+            WriteAsset("Project.json", project);
+            WriteAsset("scenes/GameLandscape.json", R"({"objects": [)");
+            ExpectError("Cannot load the scene \"GameLandscape\"");
+            ExpectError("The start could not open the first scene GameLandscape");
+        },
+    };
+    for (const auto& breakScene : breakings) {
+        breakScene();
+        Restart();
+        Scenes::Load(0);
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::FindFirst<AlertsLoadingPopover>()); }, 30));
+        RunFor(1);
+        const Ref<AlertsLoadingPopover> alert = Scenes::FindFirst<AlertsLoadingPopover>();
+        EXPECT_TRUE(alert->IsShowed);
+        EXPECT_EQ(alert->infoText->text, Localization::Instance()->Get("error_alert"));
+        EXPECT_EQ(Scenes::ActiveName(), "Boot");
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 constexpr float POLL_SECONDS = 0.1f;
 /// The configuration and the record are read before the first check, and the scenes are never downloaded: what is
-/// still missing after this long never comes.
+/// still missing after this long never comes, nor does a first scene that has not replaced the boot scene by then.
 constexpr float GIVE_UP_SECONDS = 10;
 
 /// The marks on the loading bar.
@@ -144,6 +144,10 @@ Routine FacebookInitializer::WaitForDownload() {
         co_return;
     }
     FacebookDataLoadedEvent.Emit();
+    // The first scene, once built, ends this one and this routine with it; one that cannot be built leaves it here.
+    co_await Seconds(GIVE_UP_SECONDS);
+    Log::Error("The start could not open the first scene {}", Overlay::Instance()->loadedLevel);
+    SayWhyAndQuit();
 }
 
 void FacebookInitializer::SayWhyAndQuit() {
