@@ -110,6 +110,11 @@ struct Color {
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// Drained of its colour and dimmed, with the same alpha: the look of what cannot be used yet.
+    constexpr Color Greyed() const {
+        const float lightness = (0.299f * r + 0.587f * g + 0.114f * b) * 0.72f;
+        return {lightness, lightness, lightness, a};
+    }
 
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
     friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }

@@ -5,7 +5,9 @@
 namespace glint {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("blocksTouches", &Graphic::blocksTouches);
+    type.Field("color", &Graphic::color)
+        .Field("blocksTouches", &Graphic::blocksTouches)
+        .Field("greyed", &Graphic::greyed);
 }
 
 void Graphic::Draw(DrawQueue& queue, const Mat4& toWorld, float groupAlpha) const {

@@ -12,6 +12,9 @@ public:
     Color color;
     Color tint;  ///< Multiplies the colour. A button shows its state through this.
     bool blocksTouches = true;
+    /// Drawn without colour and dimmed, as what cannot be used yet. A picture with a material of its own keeps the
+    /// colours of its texture.
+    bool greyed = false;
 
     static void Describe(TypeBuilder<Graphic>& type);
 

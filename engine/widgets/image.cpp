@@ -5,11 +5,24 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/type_builder.h"
+#include "engine/scene/world.h"
 
 namespace glint {
 namespace {
 
 constexpr float MAX_TILES_PER_AXIS = 128;
+
+struct GreyedMaterial {
+    MaterialPtr material = Material::Create("Greyed");
+};
+
+/// A greyed picture drawn with the default material is drained of its texture's colours as well as its own.
+const Material* MaterialOf(const MaterialGraphic& graphic) {
+    if (!graphic.greyed || graphic.material) return graphic.material.get();
+    return World::Service<GreyedMaterial>().material.get();
+}
+
+Color ShadeOf(const MaterialGraphic& graphic, Color shade) { return graphic.greyed ? shade.Greyed() : shade; }
 
 /// A stretch of one axis, and the fractions of the picture that cover it. Images are grids of these.
 struct Band {
@@ -117,11 +130,12 @@ Rect Image::FilledPart(Rect area) const {
     return area;
 }
 
-void Image::Paint(DrawQueue& queue, const Mat4& toWorld, Color shade) const {
+void Image::Paint(DrawQueue& queue, const Mat4& toWorld, Color given) const {
+    const Color shade = ShadeOf(*this, given);
     const Rect area = PictureArea(), shown = FilledPart(area);
     if (shown.Width() <= 0 || shown.Height() <= 0) return;
     const bool tiled = sprite && mode == ImageMode::Tiled;
-    Brush brush{.material = material.get()};
+    Brush brush{.material = MaterialOf(*this)};
     if (sprite && !tiled && !IsSliced() && fill >= 1) return queue.AddSprite(brush, *sprite, area, shade, toWorld);
 
     const auto bands = [&](int axis) {
@@ -140,8 +154,8 @@ void RawImage::Describe(TypeBuilder<RawImage>& type) {
 
 void RawImage::Paint(DrawQueue& queue, const Mat4& toWorld, Color shade) const {
     const auto [low, high] = GetWidget()->Area();
-    const Brush brush{.material = material.get(), .texture = texture.get()};
-    queue.AddQuads(brush, Grid({{low.x, high.x}}, {{low.y, high.y}}, uv, shade), toWorld);
+    const Brush brush{.material = MaterialOf(*this), .texture = texture.get()};
+    queue.AddQuads(brush, Grid({{low.x, high.x}}, {{low.y, high.y}}, uv, ShadeOf(*this, shade)), toWorld);
 }
 
 GLINT_COMPONENT(Image);

@@ -7,7 +7,7 @@ namespace glint {
 void Label::Describe(TypeBuilder<Label>& type) { DescribeText(type.Extends<Graphic>()); }
 
 void Label::Paint(DrawQueue& queue, const Mat4& toWorld, Color shade) const {
-    DrawText(queue, toWorld, shade, glowColor);
+    DrawText(queue, toWorld, shade, glowColor, greyed);
 }
 
 GLINT_COMPONENT(Label);

@@ -1,8 +1,11 @@
 #include "core/config/app_config.h"
 #include "elements/base/mortal_object.h"
 #include "engine/math/random.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "flight/cannon/trajectory_drawer.h"
 #include "play/events.h"
 #include "play/power_ups/draggable_bomb.h"
@@ -22,6 +25,29 @@ protected:
     static bool Armed() { return Controller().cannon->drawer->superAim; }
     static Ref<DraggableBomb> Sun() { return Scenes::FindFirst<DraggableBomb>(); }
     static Vec2 Pixel(Vec2 point) { return Camera::Main()->WorldToScreen({point, 0}); }
+
+    /// How far the pixels in the middle half of a button lie from grey, on average, from 0 to 255.
+    static float Colourfulness(const Bitmap& seen, const PowerUpButton& button) {
+        const Ref<Widget> widget = button.Object()->Get<Widget>();
+        const Ref<Canvas> canvas = widget->RootCanvas();
+        Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec3& corner : widget->WorldCorners()) {
+            area.min = glm::min(area.min, canvas->WorldToScreen(corner));
+            area.max = glm::max(area.max, canvas->WorldToScreen(corner));
+        }
+        const Vec2 quarter = area.Size() / 4.f;
+        float sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(area.min.y + quarter.y); y < static_cast<int>(area.max.y - quarter.y); ++y) {
+            for (int x = static_cast<int>(area.min.x + quarter.x); x < static_cast<int>(area.max.x - quarter.x); ++x) {
+                const glint::Pixel& pixel = seen.At(x, y);
+                sum += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b});
+                ++count;
+            }
+        }
+        EXPECT_GT(count, 100);
+        return count > 0 ? sum / static_cast<float>(count) : 0;
+    }
 };
 
 TEST_F(PowerUpBarTest, SuperAimIsChargedExactlyWhenAShotHasIt) {
@@ -124,6 +150,18 @@ TEST_F(PowerUpBarTest, ALockedButtonOnlyExplainsItself) {
     Play("click SuperAim\nwait 1\nexpect texts This power-up unlocks at level 2.");
     EXPECT_EQ(Heard("SuperAimSelected"), 0);
     EXPECT_FALSE(PowerUpButton::oneButtonActiveAtThisTime());
+}
+
+TEST_F(PowerUpBarTest, ALockedButtonIsPlainlyGreyAndAnOpenOneKeepsItsColours) {
+    // Super aim is open from the second level on; the first has no lesson to dim the bar.
+    Prepare("", 2);
+    Enter(0);
+    const Bitmap seen = Game().Look();
+    EXPECT_GT(Colourfulness(seen, *Bar().superAimButton), 20);
+    for (const Ref<PowerUpButton>& locked : {Bar().fireballButton, Bar().boostersPackButton, Bar().sunBlastButton}) {
+        ASSERT_FALSE(locked->IsAvailable());
+        EXPECT_LT(Colourfulness(seen, *locked), 1) << locked->Object()->Name();
+    }
 }
 
 TEST_F(PowerUpBarTest, TheUndoButtonTakesATurnBackAndIsChargedForIt) {

@@ -30,6 +30,7 @@ struct Coat {
     float grow = 0, blur = 0;
     Vec2 shift{0, 0};
     bool takesMarkupColor = false;
+    bool greyed = false;
 };
 
 void DrawGlyph(DrawQueue& queue, const Mat4& toWorld, const PlacedGlyph& glyph, const Coat& coat) {
@@ -42,7 +43,8 @@ void DrawGlyph(DrawQueue& queue, const Mat4& toWorld, const PlacedGlyph& glyph, 
     const float grow = std::min(coat.grow + weight, MAX_SPREAD - coat.blur);
     const Vec2 edgeAndBlur = Vec2(FIELD_REACH - grow, coat.blur) / (2 * FIELD_REACH);
     const std::optional<Color> marked = coat.takesMarkupColor ? glyph.style.color : std::nullopt;
-    const Color color = marked ? marked->WithAlpha(marked->a * coat.color.a) : coat.color;
+    const Color markedOrCoat = marked ? marked->WithAlpha(marked->a * coat.color.a) : coat.color;
+    const Color color = coat.greyed ? markedOrCoat.Greyed() : markedOrCoat;
 
     // Most coats use little of the field's margin, and leaving the rest out saves fill rate.
     const Vec2 low = std::max(FIELD_REACH - grow - coat.blur - SMOOTHING_ROOM, 0.f) / entry.area.Size(),
@@ -81,12 +83,13 @@ Vec2 TextBlock::Measure(float width) const {
 
 std::string TextBlock::PlainText() const { return richText ? StripMarkup(text) : text; }
 
-void TextBlock::DrawText(DrawQueue& queue, const Mat4& toWorld, Color color, Color glow) const {
+void TextBlock::DrawText(DrawQueue& queue, const Mat4& toWorld, Color color, Color glow, bool greyed) const {
     const TextLayout& layout = Layout();
     Mat4 boxToWorld = toWorld;
     boxToWorld[3] = toWorld * Vec4(TextBox().min, 0, 1);
-    const auto paint = [&](const Coat& coat) {
+    const auto paint = [&](Coat coat) {
         if (coat.color.a <= 0) return;
+        coat.greyed = greyed;
         for (const PlacedGlyph& glyph : layout.glyphs) DrawGlyph(queue, boxToWorld, glyph, coat);
     };
     // What lies under fading letters fades faster, or it would show through and darken them.

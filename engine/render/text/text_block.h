@@ -61,7 +61,8 @@ protected:
 
     virtual Rect TextBox() const = 0;
     /// The alpha of `color` fades everything, including colours from mark-up.
-    void DrawText(DrawQueue& queue, const Mat4& toWorld, Color color, Color glow) const;
+    /// Greyed, every colour is drained and dimmed, those of mark-up, outline, shadow and glow too.
+    void DrawText(DrawQueue& queue, const Mat4& toWorld, Color color, Color glow, bool greyed = false) const;
 
 private:
     /// What a remembered result was made from.

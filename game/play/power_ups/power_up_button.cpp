@@ -77,8 +77,14 @@ void PowerUpButton::SetAvailable(bool available) {
 }
 
 void PowerUpButton::Refresh() {
-    const Color tint = _available && !GameMode::GameWon() ? button->colors.normal : disabledColor;
-    for (const Ref<Image>& image : Object()->GetAllInChildren<Image>()) image->color = tint;
+    const bool usable = _available && !GameMode::GameWon();
+    for (const Ref<Image>& image : Object()->GetAllInChildren<Image>())
+        image->color = usable ? button->colors.normal : disabledColor;
+    // Greyed, it plainly cannot be used, and its count and price with it.
+    for (const Ref<SceneObject>& branch : {Object(), scalableElement}) {
+        if (!branch) continue;
+        for (const Ref<Graphic>& graphic : branch->GetAllInChildren<Graphic>(Search::All)) graphic->greyed = !usable;
+    }
     ShowStock();
 }
 

@@ -17,7 +17,7 @@ public:
     bool deactivable = true;
     Ref<Button> button;
     Ref<ParticleSystem> pushParticles, selectParticles;
-    /// Of its pictures, while it is unavailable and after the win.
+    /// Of its pictures, while it is unavailable and after the win, when it is greyed as well.
     Color disabledColor{0.5f, 0.5f, 0.5f, 1};
 
     // The bar hands it these from its slot.
