@@ -2,10 +2,13 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include "core/helpers/strings.h"
+#include "core/localization/byte_reader.h"
 #include "core/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/enum_names.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -18,6 +21,7 @@
 #include "tests/ui/level_screen_test.h"
 #include "tutorials/characters/voice_over.h"
 #include "tutorials/subtitles/subtitles_controller.h"
+#include "ui/level_dialogs/level_popover_map.h"
 #include "ui/screen/score_container.h"
 
 #include "tools/playtest/game_state.h"
@@ -247,6 +251,62 @@ TEST_P(LayoutTest, TheIntrosLastSubtitleNeverLiesOverTheGoalReminder) {
             EXPECT_FALSE(Overlap(line, card)) << Describe(line) << " over " << Describe(card);
     }
     EXPECT_GT(reminderSeen, 0);
+}
+
+/// The rows of the translations, the header first.
+std::vector<std::vector<std::string>> TranslationTable() {
+    ByteReader reader(*Assets::Read("translations.csv"));
+    std::vector<std::vector<std::string>> rows;
+    while (const auto cells = reader.ReadCSV()) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (const std::string& cell : *cells) row.push_back(cell);
+    }
+    return rows;
+}
+
+/// Every text of those kinds, in every language of the table, set in the label as it stands with `number` for its
+/// number: each fits, and no line of a wrapped one is left with a word or two while another is full.
+void ExpectEveryTranslationFits(Label& label, const std::set<std::string>& kinds, const std::string& number) {
+    const std::string shown = label.text;
+    const std::vector<std::vector<std::string>> table = TranslationTable();
+    int tried = 0;
+    for (const std::vector<std::string>& row : table) {
+        if (!kinds.contains(row.back())) continue;
+        for (std::size_t column = 1; column + 1 < row.size(); ++column) {
+            label.text = Strings::Replace(row[column], "{0}", number);
+            const TextLayout& layout = label.Layout();
+            ++tried;
+            SCOPED_TRACE(fmt::format("{} in {} at {:.0f} wide", row.front(), table.front()[column],
+                                     label.GetWidget()->Size().x));
+            EXPECT_TRUE(layout.fits) << label.text;
+            if (layout.lineCount < 2) continue;
+            EXPECT_GT(std::ranges::min(layout.lineWidths), std::ranges::max(layout.lineWidths) / 3) << label.text;
+        }
+    }
+    label.text = shown;
+    EXPECT_GT(tried, 100);
+}
+
+TEST_P(LayoutTest, EveryLessonAndGoalFitsItsLabelInEveryLanguageWithNoWordLeftAlone) {
+    Play("pref LastQualityBenchmark 1\nprogress 0\nwait 1\nlevel 0 0\nuntil LevelLoaded\nawait buttons Next\nwait 1");
+    const auto labelAt = [](std::string_view place) {
+        for (const Ref<Label>& label : VisibleLabels()) {
+            if (label->Object()->Path().find(place) != std::string::npos && !label->text.empty()) return label;
+        }
+        return Ref<Label>();
+    };
+    const Ref<Label> caption = labelAt("Lesson/Panel");
+    ASSERT_TRUE(caption) << "the lesson speaks";
+    ExpectEveryTranslationFits(*caption, {"Lesson"}, "12");
+    Play("level 0 1\nuntil LevelLoaded\nwait 1.8");
+    const Ref<Label> reminder = labelAt("GoalReminder");
+    ASSERT_TRUE(reminder) << "the goal is told";
+    ExpectEveryTranslationFits(*reminder, {"Goal", "Goal reached"}, "15000");
+
+    Play("progress 3\nawait buttons Play\nwait 2\nclick Play\nawait buttons Level 2\nwait 2\nclick Level 2\nwait 2");
+    const Ref<LevelPopoverMap> dialog = Scenes::FindFirst<LevelPopoverMap>();
+    ASSERT_TRUE(dialog && dialog->objetiveMessage);
+    ExpectEveryTranslationFits(*dialog->objetiveMessage, {"Goal"}, "15000");
 }
 
 /// Where the letters of a one-line label lie: as wide as its text and an em high, about the middle of its box.

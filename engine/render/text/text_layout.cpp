@@ -33,6 +33,7 @@ struct Line {
     float width = 0;  ///< In ems, without trailing space.
     float scale = 1;  ///< Of its largest glyph.
     bool splitsWord = false;
+    bool lastResort = false;  ///< Ends where a line ends only if it must, as inside a long run of hiragana.
 };
 
 /// The lines that a text breaks into at one size.
@@ -89,27 +90,79 @@ Line FirstLine(std::span<const Sort> sorts, float widthInEms) {
         if (sorts[i].lineStart == LineStart::IF_NEEDED) lastResort = i;
         pen += sorts[i].Advance();
         if (pen > widthInEms && i > 0 && !sorts[i].space) {
-            if (lastBreak == 0) lastBreak = lastResort;
-            return MeasureLine(sorts.first(lastBreak > 0 ? lastBreak : i), lastBreak == 0);
+            const bool resorts = lastBreak == 0 && lastResort > 0;
+            if (resorts) lastBreak = lastResort;
+            Line line = MeasureLine(sorts.first(lastBreak > 0 ? lastBreak : i), lastBreak == 0);
+            line.lastResort = resorts;
+            return line;
         }
     }
     return MeasureLine(sorts, false);
 }
 
-Block BreakLines(std::span<const Sort> sorts, const TextFormat& format, float size, float width) {
+/// The lines of one paragraph, its newline included, each as long as it can be.
+std::vector<Line> FillLines(std::span<const Sort> sorts, float widthInEms) {
+    std::vector<Line> lines;
+    while (!sorts.empty()) {
+        const Line& line = lines.emplace_back(FirstLine(sorts, widthInEms));
+        sorts = sorts.subspan(line.sorts.size());
+    }
+    return lines;
+}
+
+float Height(const std::vector<Line>& lines) {
+    float ems = 0;
+    for (const Line& line : lines) ems += line.scale;
+    return ems;
+}
+
+/// The same number of lines as filling them gives, but as even as they can be made, so that the last does not hold a
+/// word or two alone: the narrowest width that still takes no more lines, no more height, cuts no word and parts no
+/// more runs of hiragana.
+std::vector<Line> BalancedLines(std::span<const Sort> paragraph, float widthInEms) {
+    constexpr float PRECISION = 0.01f;  // In ems.
+    std::vector<Line> best = FillLines(paragraph, widthInEms);
+    if (best.size() < 2 || std::ranges::any_of(best, &Line::splitsWord)) return best;
+    const float height = Height(best) + TOLERANCE;
+    const auto resorts = std::ranges::count_if(best, &Line::lastResort);
+    float tooNarrow = 0, wideEnough = widthInEms;
+    while (wideEnough - tooNarrow > PRECISION) {
+        const float middle = (tooNarrow + wideEnough) / 2;
+        std::vector<Line> lines = FillLines(paragraph, middle);
+        if (lines.size() == best.size() && Height(lines) <= height && std::ranges::none_of(lines, &Line::splitsWord) &&
+            std::ranges::count_if(lines, &Line::lastResort) <= resorts) {
+            wideEnough = middle;
+            best = std::move(lines);
+        } else {
+            tooNarrow = middle;
+        }
+    }
+    return best;
+}
+
+/// `balanced` evens out the lines of each paragraph, which takes longer and changes neither their number nor whether
+/// the text fits.
+Block BreakLines(std::span<const Sort> sorts, const TextFormat& format, float size, float width, bool balanced) {
     const float widthInEms = format.wrap ? (width + TOLERANCE) / size : std::numeric_limits<float>::infinity();
     Block block;
     while (!sorts.empty()) {
-        const Line& line = block.lines.emplace_back(FirstLine(sorts, widthInEms));
-        sorts = sorts.subspan(line.sorts.size());
-        block.extent.x = std::max(block.extent.x, line.width * size);
-        block.extent.y += LINE_HEIGHT * line.scale * size * (sorts.empty() ? 1 : format.lineSpacing);
+        const auto newline = std::ranges::find_if(sorts, &Sort::newline);
+        const auto paragraph = sorts.first(newline == sorts.end() ? sorts.size() : newline - sorts.begin() + 1);
+        sorts = sorts.subspan(paragraph.size());
+        const std::vector<Line> lines =
+            balanced && format.wrap ? BalancedLines(paragraph, widthInEms) : FillLines(paragraph, widthInEms);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            block.lines.push_back(lines[i]);
+            block.extent.x = std::max(block.extent.x, lines[i].width * size);
+            const bool last = sorts.empty() && i + 1 == lines.size();
+            block.extent.y += LINE_HEIGHT * lines[i].scale * size * (last ? 1 : format.lineSpacing);
+        }
     }
     return block;
 }
 
 float BestSize(std::span<const Sort> sorts, const TextFormat& format, Vec2 box) {
-    const auto fitsAt = [&](float size) { return BreakLines(sorts, format, size, box.x).Fits(box); };
+    const auto fitsAt = [&](float size) { return BreakLines(sorts, format, size, box.x, false).Fits(box); };
     if (!format.bestFit || format.size <= format.minSize || fitsAt(format.size)) return format.size;
     float fitting = std::max(std::ceil(format.minSize), 1.f), tooLarge = std::ceil(format.size);
     while (tooLarge - fitting > 1) {
@@ -137,13 +190,14 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
     if (text.empty() || format.size <= 0) return layout;
     const std::vector<Sort> sorts = Compose(text, format);
     layout.size = BestSize(sorts, format, box);
-    const Block block = BreakLines(sorts, format, layout.size, box.x);
+    const Block block = BreakLines(sorts, format, layout.size, box.x, true);
     layout.extent = block.extent;
     layout.lineCount = static_cast<int>(block.lines.size());
     layout.fits = block.Fits(box);
 
     float top = (box.y - block.extent.y) * format.align.y + block.extent.y;
     for (const Line& line : block.lines) {
+        layout.lineWidths.push_back(line.width * layout.size);
         const float em = line.scale * layout.size;
         PlaceLine(line, {(box.x - line.width * layout.size) * format.align.x, top - BASELINE_DEPTH * em}, layout);
         top -= LINE_HEIGHT * em * format.lineSpacing;
@@ -152,7 +206,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
 }
 
 Vec2 MeasureText(std::string_view text, const TextFormat& format, float width) {
-    return BreakLines(Compose(text, format), format, format.size, width).extent;
+    return BreakLines(Compose(text, format), format, format.size, width, true).extent;
 }
 
 }  // namespace glint

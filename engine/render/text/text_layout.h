@@ -36,6 +36,7 @@ struct TextLayout {
     Vec2 extent{0, 0};
     float size = 0;  ///< The size used.
     int lineCount = 0;
+    std::vector<float> lineWidths;  ///< Of each line, without its trailing space.
     bool fits = true;
 };
 

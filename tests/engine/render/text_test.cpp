@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/text/distance_field.h"
 #include "engine/render/text/line_breaks.h"
 #include "engine/render/text/text_layout.h"
@@ -100,6 +102,44 @@ TEST_F(TextTest, BestFitFindsTheLargestSizeThatFits) {
     }
     EXPECT_EQ(LayOutText("Ok", {.size = 30}, {200, 90}).size, 30);
     EXPECT_EQ(LayOutText("Far too long", {.minSize = 12}, {0, 0}).size, 12);
+}
+
+TEST_F(TextTest, TwoLinesShareTheirWordsEvenlyInEveryScript) {
+    struct Case {
+        const char *text, *tail;
+    };
+    // Each box is as wide as the text without its tail, so that lines filled one after the other would leave the
+    // tail alone on the second.
+    for (const auto& [text, tail] : {
+             Case{"Five balls left! Aim for the <color=#ff8fc0>pink tiles</color>.", "tiles</color>."},
+             Case{"Break all the pink tiles!", "tiles!"},
+             Case{"Drag left and right to aim the cannon.", "cannon."},
+             Case{"Zerbrich alle rosa Steine, bevor dir die Kugeln ausgehen.", "ausgehen."},
+             Case{"Разбей все розовые плитки, пока не кончились шары.", "шары."},
+             Case{"Plus que cinq billes ! Vise les tuiles roses.", "roses."},
+             Case{"还剩五颗球！瞄准粉色砖块。", "砖块。"},
+             Case{"ボールはあと5個！ピンクのタイルをねらおう。", "ねらおう。"},
+             Case{"공이 다섯 개 남았어요! 분홍 타일을 노리세요.", "노리세요."},
+         }) {
+        SCOPED_TRACE(text);
+        const std::string head(std::string_view(text).substr(0, std::string_view(text).rfind(tail)));
+        const TextFormat format{.size = 30, .bestFit = false};
+        TextFormat oneLine = format;
+        oneLine.wrap = false;
+        const Vec2 box(MeasureText(head, oneLine, INFINITY).x + 1, 200);
+
+        const TextLayout layout = LayOutText(text, format, box);
+        ASSERT_EQ(layout.lineCount, 2);
+        EXPECT_TRUE(layout.fits);
+        EXPECT_GT(std::ranges::min(layout.lineWidths), std::ranges::max(layout.lineWidths) / 2);
+        EXPECT_LE(std::ranges::max(layout.lineWidths), box.x);
+        // Its own measure holds it in as many lines.
+        EXPECT_EQ(LayOutText(text, format, {MeasureText(text, format, box.x).x, box.y}).lineCount, 2);
+    }
+    // A word too long for a line is still cut as before, and the text said not to fit.
+    const TextLayout cut = LayOutText("Достопримечательность рядом", {.size = 30, .bestFit = false}, {150, 200});
+    EXPECT_FALSE(cut.fits);
+    EXPECT_GE(cut.lineCount, 3);
 }
 
 TEST_F(TextTest, AlignsWithoutTrailingSpaceAndFitsItsOwnMeasure) {
