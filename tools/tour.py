@@ -199,8 +199,12 @@ def run(playtest, out, language, size, script):
 def sheet(folder, part, target):
     pictures = sorted(folder.glob(f"{part}-*.png"))
     if pictures and shutil.which("montage"):
-        subprocess.run(["montage", "-geometry", "640x360>+4+4", "-tile", "4x", "-label", "%t", "-pointsize", "14",
-                        *map(str, pictures), str(target)], capture_output=True)
+        # Each picture is shrunk as it is read: forty of the largest windows whole are more than ImageMagick takes.
+        made = subprocess.run(["montage", "-geometry", "640x360>+4+4", "-tile", "4x", "-label", "%t", "-pointsize",
+                               "14", *(f"{picture}[640x360>]" for picture in pictures), str(target)],
+                              capture_output=True, text=True)
+        if made.returncode != 0:
+            print(f"no contact sheet {target.name}: {made.stderr.strip().splitlines()[-1:]}", flush=True)
 
 
 def main():
