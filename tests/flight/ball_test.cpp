@@ -207,6 +207,19 @@ TEST_F(BallTest, APauseHoldsTheBallAndAStrayResumeDoesNothing) {
     EXPECT_EQ(CountBroadcasts("BallInTheBox"), 0);
 }
 
+TEST_F(BallTest, APauseInComputedFlightLeavesTheBallOnItsArc) {
+    // The first lessons pause the board after a few rebounds, often while the ball is still in computed flight.
+    Throw("normal", {0, 12}, {2, 0}, 1);
+    RunFrames(5);
+    ASSERT_TRUE(ball->simulated);
+    for (const bool pause : {true, false}) Messenger::Broadcast(events::PausePhysics, pause);
+    EXPECT_TRUE(ball->RigidBody()->kinematic);
+    EXPECT_FALSE(ball->Collider()->IsEnabled());
+    RunFrames(5);
+    EXPECT_TRUE(ball->simulated);
+    EXPECT_TRUE(ball->RigidBody()->kinematic);
+}
+
 TEST_F(BallTest, APauseDoesNotMakeABodyOfABallOnItsWayHome) {
     Throw("normal", {0, 8}, {}, 0);
     RunFrames(3);

@@ -171,7 +171,8 @@ void Ball::OnPausePhysics(bool pause) {
         body.velocity = _frozen.velocityCopy;
         body.gravityScale = _frozen.gravityCopy;
     }
-    SetEngineDriven(!pause);
+    // One in computed flight goes back to its arc, which the engine must not move.
+    SetEngineDriven(!pause && !simulated);
 }
 
 void Ball::DrawGizmos() const {
