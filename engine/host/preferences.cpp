@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/host/application.h"
 #include "engine/host/files.h"
@@ -51,16 +53,24 @@ struct Store {
     /// Damaged files that could not be moved away yet are left alone, and moved before the next write.
     std::set<std::string> damaged;
     Preferences::FailureListener listener;
-    /// The reason for a failure that no listener has heard of.
-    std::optional<std::string> untold;
+    /// A failure that no listener has heard of.
+    std::optional<WriteOutcome> untold;
+    /// Where the damaged files are kept, when the preferences began anew without them.
+    std::vector<std::string> lost;
 
     Store() {
+        std::vector<std::string> kept;
         std::optional<json> stored = ReadRecord(path);
-        if (!stored && Files::Exists(path)) SetDamagedFileAside(path);
+        if (!stored && Files::Exists(path)) kept.push_back(SetDamagedFileAside(path));
         std::optional<json> copied = ReadRecord(copyPath);
         if (!copied && Files::Exists(copyPath)) {
-            Log::Warning("The copy {} of the preferences could not be read; it will be kept aside", copyPath);
-            damaged.insert(copyPath);
+            if (stored) {
+                Log::Warning("The copy {} of the preferences could not be read; it will be kept aside", copyPath);
+                damaged.insert(copyPath);
+            } else {
+                // Nothing is taken up from it, and the player is told where it is kept.
+                kept.push_back(SetDamagedFileAside(copyPath));
+            }
         }
         if (!stored && copied) {
             Log::Warning("The preferences were taken up from their copy {}", copyPath);
@@ -68,11 +78,16 @@ struct Store {
             // So that the file is whole again.
             changed = true;
         }
-        if (stored) values = std::move(*stored);
+        if (stored) {
+            values = std::move(*stored);
+        } else if (!kept.empty()) {
+            Log::Warning("Neither the preferences nor their copy could be read; they begin anew");
+            lost = std::move(kept);
+        }
     }
 
-    /// A file that is gone needs no moving.
-    WriteOutcome SetDamagedFileAside(const std::string& file) {
+    /// Gives the name under which the file is kept. A file that is gone needs no moving.
+    std::string SetDamagedFileAside(const std::string& file, WriteOutcome* outcome = nullptr) {
         std::string aside = file;
         const WriteOutcome moved = Files::SetAside(file, &aside);
         if (moved || !Files::Exists(file)) {
@@ -80,13 +95,15 @@ struct Store {
         } else {
             damaged.insert(file);
         }
-        if (file == path) Log::Warning("The preferences could not be read; the file is kept as {}", aside);
-        return moved;
+        Log::Warning("{} could not be read; it is kept as {}", file == path ? "The preferences" : file, aside);
+        if (outcome) *outcome = moved;
+        return aside;
     }
 
     /// Moves a damaged file out of the way first.
     WriteOutcome Replace(const std::string& file, const std::string& text) {
-        const WriteOutcome moved = damaged.contains(file) ? SetDamagedFileAside(file) : WriteOutcome{};
+        WriteOutcome moved;
+        if (damaged.contains(file)) (void)SetDamagedFileAside(file, &moved);
         return damaged.contains(file) ? moved : Files::Replace(file, text);
     }
 
@@ -101,9 +118,9 @@ struct Store {
         }
         Log::Error("Cannot write {}: {}", path, written.Reason());
         if (listener) {
-            listener(path, written.Reason());
+            listener(path, written);
         } else {
-            untold = written.Reason();
+            untold = written;
         }
     }
 
@@ -167,5 +184,7 @@ void Preferences::OnWriteFailure(FailureListener listener) {
     store.listener = std::move(listener);
     if (store.listener && store.untold) store.listener(store.path, *std::exchange(store.untold, std::nullopt));
 }
+
+std::vector<std::string> Preferences::TakeLostFiles() { return std::exchange(Stored().lost, {}); }
 
 }  // namespace glint

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/host/files.h"
 
 namespace glint {
 
@@ -29,10 +32,14 @@ public:
     /// kept must reach the disk, such as a save of the player's record.
     static void Retry();
 
-    /// Told of each write of the file that fails, with the path and the system's reason; a failure that came before
-    /// there was a listener is told as soon as there is one.
-    using FailureListener = std::function<void(const std::string& path, const std::string& reason)>;
+    /// Told of each write of the file that fails, with the path and what the write came to; a failure that came
+    /// before there was a listener is told as soon as there is one.
+    using FailureListener = std::function<void(const std::string& path, WriteOutcome failure)>;
     static void OnWriteFailure(FailureListener listener);
+
+    /// When neither the file nor its copy could be read at the start, so that the preferences began anew: the paths
+    /// under which the damaged files are kept. Given once; empty after that, and when nothing was lost.
+    static std::vector<std::string> TakeLostFiles();
 };
 
 }  // namespace glint

@@ -122,15 +122,17 @@ TEST_F(BootTest, AStoredFileOfAnySizeIsTakenAsDamagedAndTheStartGoesOn) {
     const std::string translations = fmt::format("TranslationsUpdated_{}.csv", BuildVersion::Version);
     struct Row {
         std::vector<std::string> huge;
-        bool keepsScore, keepsPreferences, told;
+        bool keepsScore, keepsPreferences;
+        /// The notice that the player is given, if any.
+        const char* told;
     };
     const Row rows[] = {
-        {{save}, true, true, false},
-        {{copy}, true, true, false},
-        {{save, copy}, false, true, true},
-        {{prefs}, true, true, false},
-        {{prefs, prefs + ".bak"}, true, false, false},
-        {{cache("Config"), cache("LevelsData"), translations}, true, true, false},
+        {{save}, true, true, nullptr},
+        {{copy}, true, true, nullptr},
+        {{save, copy}, false, true, "save_unreadable"},
+        {{prefs}, true, true, nullptr},
+        {{prefs, prefs + ".bak"}, true, false, "prefs_unreadable"},
+        {{cache("Config"), cache("LevelsData"), translations}, true, true, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.huge.front());
@@ -156,7 +158,7 @@ TEST_F(BootTest, AStoredFileOfAnySizeIsTakenAsDamagedAndTheStartGoesOn) {
         const std::vector<SaveNotice> notices = SaveManager::Instance()->TakeNotices();
         ASSERT_EQ(notices.size(), row.told ? 1u : 0u);
         if (row.told) {
-            EXPECT_EQ(notices[0].key, "save_unreadable");
+            EXPECT_EQ(notices[0].key, row.told);
         }
 
         // The next save sets aside what is left; nothing is deleted.

@@ -168,12 +168,21 @@ TEST_F(SaveTest, DamagedSavesCopiesAndPreferencesAreSetAsideAndTheBestRecordIsTa
         const int coins[] = {55, 44, startingCoins, startingCoins};
         EXPECT_EQ(SaveManager::User().Coins(), coins[row.outcome]);
         EXPECT_EQ(CountLogged("its copy UserData_Anonymous.dat.bak was taken up") - copyTakenUp, row.outcome == COPY);
-        const std::vector<SaveNotice> notices = Notices();
-        ASSERT_EQ(notices.size(), row.outcome == NEW_TOLD);
+        // Damaged preferences without a copy to take up are lost, and told first, as they are read first.
+        std::vector<std::string> told, where;
+        for (const SaveNotice& notice : Notices()) {
+            told.push_back(notice.key);
+            where.push_back(notice.where);
+        }
+        std::vector<std::string> expected;
+        if (row.prefs == badPrefs) expected.emplace_back("prefs_unreadable");
+        if (row.outcome == NEW_TOLD) expected.emplace_back("save_unreadable");
+        ASSERT_EQ(told, expected);
+        if (row.prefs == badPrefs) {
+            EXPECT_EQ(where.front(), settings.dataFolder + "/\nprefs.json.damaged");
+        }
         if (row.outcome == NEW_TOLD) {
-            EXPECT_EQ(notices[0].key, "save_unreadable");
-            EXPECT_THAT(notices[0].where,
-                        ::testing::StartsWith(settings.dataFolder + "/\nUserData_Anonymous.dat.damaged"));
+            EXPECT_THAT(where.back(), ::testing::StartsWith(settings.dataFolder + "/\nUserData_Anonymous.dat.damaged"));
         }
         SaveCoins(66);
         EXPECT_EQ(CoinsAfterRestart(), 66);
@@ -197,7 +206,7 @@ TEST_F(SaveTest, AFailingWriteIsToldOnceWithItsReasonAndTheNextGoodSaveCatchesUp
         const std::vector<SaveNotice> notices = Notices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].key, "save_failed");
-        EXPECT_EQ(notices[0].values, std::vector<std::string>{"No space left on device"});
+        EXPECT_EQ(notices[0].values, std::vector<std::string>{"save_reason_full"});
         EXPECT_EQ(notices[0].where, settings.dataFolder + "/");
         EXPECT_TRUE(SaveManager::User().IsDirty());
         EXPECT_EQ(SaveManager::LoadLocalUser("Anonymous")->Coins(), 777);
@@ -215,12 +224,12 @@ TEST_F(SaveTest, AFailingWriteIsToldOnceWithItsReasonAndTheNextGoodSaveCatchesUp
 
     // A real limit on the size of files, and the copy alone failing.
     WithDiskSpace(150, SIG_IGN, [] { SaveCoins(5); });
-    EXPECT_EQ(Notices().at(0).values.at(0), "File too large");
+    EXPECT_EQ(Notices().at(0).values.at(0), "save_reason_full");
     EXPECT_EQ(CoinsAfterRestart(), 12346);
     {
         const FailingWrites readOnly(".bak", EROFS, WriteStep::OPEN);
         SaveCoins(6);
-        EXPECT_EQ(Notices().at(0).values.at(0), "Read-only file system");
+        EXPECT_EQ(Notices().at(0).values.at(0), "save_reason_read_only");
     }
     EXPECT_EQ(CoinsAfterRestart(), 6);
 }
@@ -233,7 +242,7 @@ TEST_F(SaveTest, FailingPreferencesAreToldOnceAndTriedAgainAtTheNextChangeAndThe
         RunFrames();
         const std::vector<SaveNotice> notices = Notices();
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].values, std::vector<std::string>{"Permission denied"});
+        EXPECT_EQ(notices[0].values, std::vector<std::string>{"save_reason_denied"});
         EXPECT_EQ(notices[0].where, settings.dataFolder + "/");
         Preferences::SetInt("boots", 8);
         RunFrames();

@@ -53,6 +53,7 @@ TEST_F(HostTest, DamagedPreferencesAreSetAsideNeverOverwrittenAndTakenUpFromThei
         Restart();
         EXPECT_EQ(Preferences::GetInt("boots"), ++boots);
         EXPECT_EQ(Files::Read(path + ending), damaged);
+        EXPECT_TRUE(Preferences::TakeLostFiles().empty());
     }
     EXPECT_EQ(Files::Read(copy), Files::Read(path));
 
@@ -61,10 +62,14 @@ TEST_F(HostTest, DamagedPreferencesAreSetAsideNeverOverwrittenAndTakenUpFromThei
     ASSERT_TRUE(Files::Replace(path, "{"));
     ASSERT_TRUE(Files::Replace(copy, "[2]"));
     Preferences::SetInt("boots", Preferences::GetInt("boots") + 1);
+    // Where they are kept is given once, for the player to be told.
+    EXPECT_EQ(Preferences::TakeLostFiles(), (std::vector{path + ".damaged5", copy + ".damaged"}));
+    EXPECT_TRUE(Preferences::TakeLostFiles().empty());
     Restart();
     EXPECT_EQ(Preferences::GetInt("boots"), 1);
     EXPECT_EQ(Files::Read(path + ".damaged5"), "{");
     EXPECT_EQ(Files::Read(copy + ".damaged"), "[2]");
+    EXPECT_TRUE(Preferences::TakeLostFiles().empty());
 }
 
 /// A file is taken in whole up to the limit and not at all beyond it, whatever size it has on record.

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "core/player/save_manager.h"
+#include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
@@ -14,6 +16,7 @@ namespace glint {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class SaveNoticesTest : public GameTest {
 protected:
@@ -54,19 +57,91 @@ TEST_F(SaveNoticesTest, AFailingSaveIsToldOnceAndNotAgainWhenSavesWorkOnceMore) 
     Play("wait 1\nexpect no dialogs AlertsLoadingPopover");
 }
 
-TEST_F(SaveNoticesTest, TheReasonForAFailingSaveIsInThePlayersLanguageWhereTheGameKnowsIt) {
-    settings.language = SystemLanguage::German;
+TEST_F(SaveNoticesTest, PreferencesThatCannotBeReadAreToldOnceWhenNoCopyCanBeTakenUp) {
+    settings.language = SystemLanguage::Spanish;
+    const std::string prefs = settings.dataFolder + "/prefs.json", copy = prefs + ".bak";
+    struct Case {
+        std::optional<std::string> file, copy;
+        const char* kept;
+    };
+    // Without a good copy the settings are back to their defaults, and only then is the player told.
+    const Case cases[] = {
+        {"{", "[2]", "prefs.json.damaged\nprefs.json.bak.damaged"},
+        {"{", std::nullopt, "prefs.json.damaged2"},
+        {std::nullopt, "\"music\"", "prefs.json.bak.damaged2"},
+        {"{", "{\"MusicOff\": 1}", nullptr},
+    };
+    Play("progress 3\nwait 1");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kept ? each.kept : "a good copy");
+        Play("restart\nwait 1");
+        for (const auto& [path, text] : {std::pair{prefs, each.file}, std::pair{copy, each.copy}}) {
+            (void)Files::Delete(path);
+            if (text) {
+                ASSERT_TRUE(Files::Replace(path, *text));
+            }
+        }
+        if (!each.kept) {
+            Play("restart\nwait 3\nexpect no dialogs");
+            continue;
+        }
+        Play("restart\nawait dialogs AlertsLoadingPopover\nexpect scene Castle_Zone_Water");
+        EXPECT_EQ(Shown(),
+                  "Ajustes perdidos|No se pudieron leer tus ajustes, así que volvieron a los de siempre: "
+                  "revisa la música y los sonidos. Los ajustes dañados se guardaron aquí:|" +
+                      settings.dataFolder + "/\n" + each.kept);
+        // Told once for each loss: the settings are whole again after it.
+        Play("click Ok\nwait 1\nexpect no dialogs AlertsLoadingPopover\nrestart\nwait 3\nexpect no dialogs");
+    }
+}
+
+/// Each kind of failure that a write may meet, told in a language of its own, for the save and for the preferences.
+TEST_F(SaveNoticesTest, TheReasonForAFailingWriteIsInThePlayersLanguage) {
+    struct Case {
+        int error;
+        const char* file;
+        SystemLanguage language;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {ENOSPC, ".dat.new", SystemLanguage::Spanish, "el disco está lleno"},
+        {EROFS, "prefs.json.new", SystemLanguage::German, "der Ordner ist schreibgeschützt"},
+        {EACCES, ".dat.new", SystemLanguage::Russian, "игре нельзя писать в эту папку"},
+        {ENOTDIR, "prefs.json.new", SystemLanguage::Spanish, "hay un archivo donde debería estar la carpeta del juego"},
+        {EISDIR, ".dat.new", SystemLanguage::French, "un dossier se trouve là où devrait être le fichier du jeu"},
+        {ENOENT, ".dat.new", SystemLanguage::Japanese, "フォルダーがなく、作ることもできません"},
+        {EIO, "prefs.json.new", SystemLanguage::German, "der Speicher konnte nicht gelesen oder beschrieben werden"},
+        {EBUSY, ".dat.new", SystemLanguage::Korean, "쓰는 중에 시스템 오류가 났어요"},
+        {ENAMETOOLONG, ".dat.new", SystemLanguage::English, "the system reported an error while writing"},
+    };
+    ExpectError("Cannot write");
     Play("progress 3\nwait 3");
-    for (const auto& [error, reason] :
-         {std::pair{EROFS, "der Ordner ist schreibgeschützt."}, std::pair{EIO, "Input/output error."}}) {
+    for (const Case& each : cases) {
+        SCOPED_TRACE(WriteOutcome{each.error}.Reason());
+        settings.language = each.language;
+        Play("restart\nwait 3\nallow Cannot write");
         Files::SetFaultHook(
-            [error](WriteStep, const std::string& path) { return path.ends_with(".dat.new") ? error : 0; });
-        Play("restart\nwait 3");
+            [each](WriteStep, const std::string& path) { return path.ends_with(each.file) ? each.error : 0; });
+        Preferences::SetInt("boots", Preferences::GetInt("boots") + 1);
         SaveManager::Instance()->SaveUser();
         Play("await dialogs AlertsLoadingPopover");
-        EXPECT_THAT(Shown(), HasSubstr(std::string("Dein Spielstand kann nicht gespeichert werden: ") + reason));
+        EXPECT_THAT(Shown(), HasSubstr(each.reason));
+        EXPECT_THAT(Shown(), Not(HasSubstr(WriteOutcome{each.error}.Reason())));
         Files::SetFaultHook({});
     }
+}
+
+/// With a plain file where the data folder should be, nothing can be written, and the player is told why in their
+/// own words.
+TEST_F(SaveNoticesTest, ADataFolderThatIsAPlainFileIsToldInThePlayersLanguage) {
+    settings.language = SystemLanguage::Spanish;
+    settings.dataFolder += "/plain";
+    ASSERT_TRUE(Files::Replace(settings.dataFolder, "not a folder"));
+    ExpectError("Cannot write");
+    Play("allow Cannot write\nrestart\nawait dialogs AlertsLoadingPopover");
+    EXPECT_THAT(Shown(), HasSubstr("No se puede guardar tu progreso: hay un archivo donde debería estar la carpeta del "
+                                   "juego."));
+    EXPECT_THAT(Shown(), Not(HasSubstr("Not a directory")));
 }
 
 /// A first start on a save that cannot be read opens level zero, whose first lesson lifts the cannon over its

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/bus/messenger.h"
@@ -36,12 +37,39 @@ std::optional<VelmoraUser> ReadRecord(const std::string& path, const std::string
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename(); }
 
+/// The data folder, then the names of the files in it, one a line.
+std::string KeptIn(const std::vector<std::string>& paths) {
+    std::vector<std::string> lines{Application::DataFolder() + "/"};
+    for (const std::string& path : paths) lines.push_back(FileName(path));
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
 std::int64_t MillisecondsSinceYearOne() {
     using namespace std::chrono;
     return floor<milliseconds>(LocalClock::Now() - local_days(year{1} / 1 / 1)).count();
 }
 
 }  // namespace
+
+std::string WriteFailureReasonKey(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "save_reason_full";
+        case EROFS: return "save_reason_read_only";
+        case EACCES:
+        case EPERM: return "save_reason_denied";
+        // A plain file where the data folder, or one above it, should be.
+        case ENOTDIR: return "save_reason_not_folder";
+        // A folder under the name of a file that the game keeps.
+        case EISDIR: return "save_reason_is_folder";
+        // The data folder could not be made.
+        case ENOENT: return "save_reason_missing";
+        // Also a file that does not read back as it was written.
+        case EIO: return "save_reason_disk";
+        default: return "save_reason_other";
+    }
+}
 
 GLINT_COMPONENT(SaveManager);
 
@@ -50,9 +78,12 @@ VelmoraUser& SaveManager::User() { return World::Service<VelmoraUser>(); }
 void SaveManager::Init() {
     // Raised first, since the listeners of the broadcasts below may call this again.
     if (std::exchange(isInitialized, true)) return;
-    Preferences::OnWriteFailure([](const std::string& path, const std::string& reason) {
-        if (const auto manager = Instance()) manager->ReportWriteFailure(path, reason);
+    Preferences::OnWriteFailure([](const std::string& path, WriteOutcome failure) {
+        if (const auto manager = Instance()) manager->ReportWriteFailure(path, failure);
     });
+    // Sounds, lessons seen and the like are back to their first values: the player should know why.
+    if (const std::vector<std::string> lost = Preferences::TakeLostFiles(); !lost.empty())
+        Tell({"prefs_unreadable_title", "prefs_unreadable", {}, KeptIn(lost)});
     OpenRecord();
     User().FillStars();
     UserInfoLoaded = true;
@@ -108,9 +139,7 @@ void SaveManager::ReplaceUnreadableSave(const std::string& id) {
         "Neither the save {} nor its copy could be read; a new record is begun, and what was there is kept "
         "as {}",
         FileName(save), fmt::format("{}", fmt::join(kept, ", ")));
-    std::vector<std::string> names{Application::DataFolder() + "/"};
-    for (const std::string& path : kept) names.push_back(FileName(path));
-    Tell({"save_unreadable_title", "save_unreadable", {}, fmt::format("{}", fmt::join(names, "\n"))});
+    Tell({"save_unreadable_title", "save_unreadable", {}, KeptIn(kept)});
 }
 
 void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
@@ -127,7 +156,7 @@ void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
     } else {
         Log::Info("SaveLocalUser ERROR: {}", saved.Reason());
     }
-    if (!saved) ReportWriteFailure(path, saved.Reason());
+    if (!saved) ReportWriteFailure(path, saved);
     // What the preferences could not keep goes to the disk after the record, never before it: the record decides what
     // was won.
     Preferences::Retry();
@@ -150,9 +179,12 @@ WriteOutcome SaveManager::SetAsideIfDamaged(const std::string& path, std::string
     return moved;
 }
 
-void SaveManager::ReportWriteFailure(const std::string& path, const std::string& reason) {
+void SaveManager::ReportWriteFailure(const std::string& path, WriteOutcome failure) {
     if (std::exchange(_writeFailureTold, true)) return;
-    Tell({"save_failed_title", "save_failed", {reason}, std::filesystem::path(path).parent_path().string() + "/"});
+    Tell({"save_failed_title",
+          "save_failed",
+          {WriteFailureReasonKey(failure.error)},
+          std::filesystem::path(path).parent_path().string() + "/"});
 }
 
 void SaveManager::Tell(SaveNotice notice) {

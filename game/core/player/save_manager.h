@@ -13,14 +13,18 @@
 
 namespace glint {
 
-/// Something the player must be told about their saved progress: the translation keys of its title and its text, the
-/// values for the text's {0}, {1} and so on, and the folder and files that it concerns, one a line.
+/// Something the player must be told about their saved progress or settings: the translation keys of its title, of
+/// its text and of the texts for its {0}, {1} and so on, and the folder and files that it concerns, one a line.
 struct SaveNotice {
     std::string title;
     std::string key;
     std::vector<std::string> values;
     std::string where;
 };
+
+/// The translation key of the player's own words for why a write failed, whatever the system's error number: the
+/// system's words are in English, and go to the log.
+std::string WriteFailureReasonKey(int error);
 
 /// Each save is read back, and only then copied beside itself; a save that cannot be read is replaced by that copy.
 class SaveManager final : public Singleton<SaveManager> {
@@ -68,7 +72,7 @@ private:
     WriteOutcome WriteAndReadBack(const std::string& path, const std::string& bytes);
     /// A file known to be damaged is moved out of the way before its name is written to, and never overwritten.
     WriteOutcome SetAsideIfDamaged(const std::string& path, std::string* aside = nullptr);
-    void ReportWriteFailure(const std::string& path, const std::string& reason);
+    void ReportWriteFailure(const std::string& path, WriteOutcome failure);
     void Tell(SaveNotice notice);
 
     bool isInitialized = false;

@@ -1,7 +1,5 @@
 #include "ui/dialogs/alerts_loading_popover.h"
 
-#include <cerrno>
-
 #include "core/bus/messenger.h"
 #include "core/events.h"
 #include "core/helpers/strings.h"
@@ -10,7 +8,6 @@
 #include "core/player/save_manager.h"
 #include "core/player/velmora_user.h"
 #include "engine/animation/animator.h"
-#include "engine/host/files.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/label.h"
@@ -24,17 +21,6 @@ constexpr float SECONDS_BETWEEN_MESSAGES = 0.01f;
 void ShowRecord(const VelmoraUser& record, Label& coins, Label& progress) {
     coins.text = std::to_string(record.Coins());
     progress.text = fmt::format("{} {}", Localization::Instance()->Get("level"), record.MaxLevel());
-}
-
-/// The system words its reasons for a failed write in English; the common ones have texts of their own.
-std::string InPlayersWords(const std::string& reason) {
-    constexpr std::pair<int, const char*> OWN_TEXTS[] = {
-        {ENOSPC, "save_reason_full"},     {EDQUOT, "save_reason_full"},   {EFBIG, "save_reason_full"},
-        {EROFS, "save_reason_read_only"}, {EACCES, "save_reason_denied"}, {EPERM, "save_reason_denied"}};
-    for (const auto& [error, key] : OWN_TEXTS) {
-        if (reason == WriteOutcome{error}.Reason()) return Localization::Instance()->Get(key);
-    }
-    return reason;
 }
 
 }  // namespace
@@ -89,7 +75,7 @@ void AlertsLoadingPopover::ShowNotice(const SaveNotice& notice) {
     const Ref<Localization> texts = Localization::Instance();
     std::string text = texts->Get(notice.key);
     for (std::size_t i = 0; i < notice.values.size(); ++i) {
-        text = Strings::Replace(text, fmt::format("{{{}}}", i), InPlayersWords(notice.values[i]));
+        text = Strings::Replace(text, fmt::format("{{{}}}", i), texts->Get(notice.values[i]));
     }
     noticeTitle->text = texts->Get(notice.title);
     noticeText->text = text;
