@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/body.h"
@@ -16,13 +17,56 @@ bool PartsOfOneThing(const PlacedCollider& a, const PlacedCollider& b) {
     return a.collider->Object() == b.collider->Object() || (a.solid.owner && a.solid.owner == b.solid.owner);
 }
 
+/// Where a pair's overlap first changes is found to within this share of the step.
+constexpr int OVERLAP_SAMPLES = 16, OVERLAP_HALVINGS = 10;
+
 Vec2 VelocityAt(const b2Fixture& fixture, b2Vec2 point) {
     return FromSolver(fixture.GetBody()->GetLinearVelocityFromWorldPoint(point));
 }
 
+Outline Shifted(Outline outline, Vec2 by) {
+    for (Vec2& point : outline.points) point += by;
+    return outline;
+}
+
 }  // namespace
 
-/// Box2D calls this for every touching pair of fixtures in every step, before it changes their velocities.
+void ContactTracker::BeginStep(float seconds) {
+    _seconds = seconds;
+    _paths.clear();
+}
+
+void ContactTracker::Follow(Ref<Body> body, b2Body& handle) {
+    _paths[body] = {&handle, {{0.f, FromSolver(handle.GetPosition())}}};
+}
+
+float ContactTracker::Path::Reach(float seconds) {
+    const auto [moment, from] = points.back();
+    const Vec2 position = FromSolver(handle->GetPosition()), velocity = FromSolver(handle->GetLinearVelocity());
+    // Between two stops the body keeps the velocity with which it left the first.
+    const float covered = glm::dot(velocity, velocity) * seconds;
+    if (position == from || covered <= 0) return moment;
+    const float now = std::clamp(moment + glm::dot(position - from, velocity) / covered, moment, 1.f);
+    points.emplace_back(now, position);
+    return now;
+}
+
+Vec2 ContactTracker::Path::At(float moment) const {
+    const auto after = std::ranges::upper_bound(points, moment, {}, &std::pair<float, Vec2>::first);
+    if (after == points.begin()) return points.front().second;
+    if (after == points.end()) return points.back().second;
+    const auto& [start, from] = *std::prev(after);
+    const auto& [end, to] = *after;
+    return end > start ? Lerp(from, to, (moment - start) / (end - start)) : to;
+}
+
+float ContactTracker::MomentOf(Ref<Body> owner) {
+    const auto path = owner ? _paths.find(owner) : _paths.end();
+    return path == _paths.end() ? 0 : path->second.Reach(_seconds);
+}
+
+/// Box2D calls this for every touching pair of fixtures in every step, before it changes their velocities: for those
+/// that touch as the step begins, and for each pair that it stops in the step, at the moment at which it does.
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
     b2Fixture &fixtureA = *contact->GetFixtureA(), &fixtureB = *contact->GetFixtureB();
     const PlacedCollider &a = ColliderOf(fixtureA), &b = ColliderOf(fixtureB);
@@ -30,8 +74,10 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
     contact->SetFriction(b2MixFriction(surfaceA.friction, surfaceB.friction));
     contact->SetRestitution(b2MixRestitution(surfaceA.bounciness, surfaceB.bounciness));
 
+    const float moment = std::max(MomentOf(a.solid.owner), MomentOf(b.solid.owner));
     Touching& touching = _touching[std::minmax(a.serial, b.serial)];
     if (std::exchange(touching.seen, true)) return;
+    touching.moment = moment;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 point = manifold.points[0];
@@ -41,6 +87,7 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void ContactTracker::Collect() {
+    for (auto& [body, path] : _paths) path.points.emplace_back(1.f, FromSolver(path.handle->GetPosition()));
     CollectContacts();
     CollectTriggers();
 }
@@ -50,8 +97,10 @@ void ContactTracker::CollectContacts() {
         auto& [pair, touching] = *entry;
         if (std::exchange(touching.seen, false)) {
             const bool known = std::exchange(touching.announced, true);
-            _events.push_back({known ? Change::ContactStay : Change::ContactEnter, pair, touching.impact});
+            _events.push_back(
+                {known ? Change::ContactStay : Change::ContactEnter, pair, touching.impact, touching.moment});
         } else if (!Sleeps(pair)) {
+            // The step found the pair apart from its start.
             _events.push_back({Change::ContactExit, pair, touching.impact});
             entry = _touching.erase(entry);
             continue;
@@ -75,12 +124,39 @@ void ContactTracker::CollectTriggers() {
         const PlacedCollider *a = _colliders.Find(pair.first), *b = _colliders.Find(pair.second);
         if (!a || !b) return true;
         const bool parted = (a->changed || b->changed) && !found.contains(pair);
-        if (parted) _events.push_back({Change::TriggerExit, pair});
+        if (parted) _events.push_back({Change::TriggerExit, pair, {}, MomentOfChange(*a, *b)});
         return parted;
     });
     for (const Pair& pair : found) {
-        if (_overlapping.insert(pair).second) _events.push_back({Change::TriggerEnter, pair});
+        if (!_overlapping.insert(pair).second) continue;
+        const PlacedCollider &a = *_colliders.Find(pair.first), &b = *_colliders.Find(pair.second);
+        _events.push_back({Change::TriggerEnter, pair, {}, MomentOfChange(a, b)});
     }
+}
+
+Vec2 ContactTracker::Lag(const PlacedCollider& placed, float moment) const {
+    const auto path = placed.solid.owner ? _paths.find(placed.solid.owner) : _paths.end();
+    return path == _paths.end() ? Vec2(0) : path->second.At(moment) - path->second.At(1);
+}
+
+// Outlines are moved along their bodies' paths without turning, which a step turns them little.
+float ContactTracker::MomentOfChange(const PlacedCollider& a, const PlacedCollider& b) const {
+    const auto overlap = [&](float moment) {
+        return Overlap(Shifted(a.outline, Lag(a, moment)), Shifted(b.outline, Lag(b, moment)));
+    };
+    const bool atStart = overlap(0);
+    for (int sample = 1; sample <= OVERLAP_SAMPLES; ++sample) {
+        float before = static_cast<float>(sample - 1) / OVERLAP_SAMPLES;
+        float after = static_cast<float>(sample) / OVERLAP_SAMPLES;
+        if (overlap(after) == atStart) continue;
+        for (int halving = 0; halving < OVERLAP_HALVINGS; ++halving) {
+            const float middle = (before + after) / 2;
+            (overlap(middle) == atStart ? before : after) = middle;
+        }
+        return after;
+    }
+    // Put where they are, or moved by the game before the step.
+    return 0;
 }
 
 std::set<ContactTracker::Pair> ContactTracker::OverlapsOfChanged() {
@@ -96,7 +172,8 @@ std::set<ContactTracker::Pair> ContactTracker::OverlapsOfChanged() {
 }
 
 void ContactTracker::Deliver() {
-    for (const auto& [change, pair, impact] : _events) {
+    std::ranges::stable_sort(_events, {}, &Event::moment);
+    for (const auto& [change, pair, impact, moment] : _events) {
         const PlacedCollider *a = _colliders.Find(pair.first), *b = _colliders.Find(pair.second);
         if (!a || !b) continue;
         // Once one side has heard, the other hears too, even if the first has switched itself off in answer.

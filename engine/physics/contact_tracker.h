@@ -1,5 +1,5 @@
-/// Follows which pairs of colliders touch or overlap from step to step, and tells their listeners. Internal to the
-/// physics module.
+/// Follows which pairs of colliders touch or overlap from step to step, and tells their listeners, in the order in
+/// which the changes happened within the step. Internal to the physics module.
 #pragma once
 
 #include <box2d/b2_world_callbacks.h>
@@ -15,8 +15,12 @@ class ContactTracker final : public b2ContactListener {
 public:
     ContactTracker(ColliderIndex& colliders, const LayerMatrix& matrix) : _colliders(colliders), _matrix(matrix) {}
 
+    /// Before the solver moves anything: each body followed from where it stands now.
+    void BeginStep(float seconds);
+    void Follow(Ref<Body> body, b2Body& handle);
     /// Compares the step just solved with the one before, and queues what has changed.
     void Collect();
+    /// Earliest first; changes of one moment in the order in which they were found.
     void Deliver();
 
 private:
@@ -30,6 +34,8 @@ private:
 
     struct Touching {
         Impact impact;
+        /// The share of the step that had passed when the pair first touched in it.
+        float moment = 0;
         bool seen = false;
         bool announced = false;
     };
@@ -40,6 +46,20 @@ private:
         Change change;
         Pair pair;
         Impact impact{};
+        float moment = 0;
+    };
+
+    /// A body's way through the step. The solver moves a body in straight lines at an even pace, and breaks the line
+    /// only where it stops the body on something: there it hands the pair to `PreSolve` with the body put back to that
+    /// moment.
+    struct Path {
+        b2Body* handle = nullptr;
+        /// Moments, as shares of the step, and where the body stood at each.
+        std::vector<std::pair<float, Vec2>> points;
+
+        /// The moment at which the body stands where it now does, on its way from the last point.
+        float Reach(float seconds);
+        Vec2 At(float moment) const;
     };
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override;
@@ -47,6 +67,11 @@ private:
     void CollectTriggers();
     std::set<Pair> OverlapsOfChanged();
     bool Sleeps(Pair pair) const;
+    float MomentOf(Ref<Body> owner);
+    /// How far the collider stood at that moment from where the step left it.
+    Vec2 Lag(const PlacedCollider& placed, float moment) const;
+    /// When the two began or ceased to overlap: the first moment at which they stood otherwise than at the start.
+    float MomentOfChange(const PlacedCollider& a, const PlacedCollider& b) const;
     static void Tell(Ref<Collider> receiver, Ref<Collider> other, Change change, const Impact& impact);
 
     ColliderIndex& _colliders;
@@ -54,6 +79,8 @@ private:
     std::map<Pair, Touching> _touching;
     std::set<Pair> _overlapping;
     std::vector<Event> _events;
+    float _seconds = 0;
+    std::map<Ref<Body>, Path> _paths;
 };
 
 }  // namespace glint

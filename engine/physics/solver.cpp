@@ -4,6 +4,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
 #include "engine/physics/fixtures.h"
 #include "engine/physics/joint.h"
 
@@ -33,7 +34,7 @@ PlacedCollider& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<PlacedCollider*>(fixture.GetUserData().pointer);
 }
 
-Solver::Solver(const LayerMatrix& matrix, b2ContactListener& contacts) : _matrix(matrix) {
+Solver::Solver(const LayerMatrix& matrix, ContactTracker& contacts) : _matrix(matrix), _contacts(contacts) {
     _world.SetContactListener(&contacts);
     _world.SetContactFilter(this);
     _world.SetDestructionListener(this);
@@ -143,7 +144,11 @@ b2Joint* Solver::Connect(const Joint& joint, float seconds) {
 }
 
 void Solver::Step(float seconds, Vec2 gravity) {
-    for (auto& [body, carrier] : _bodies) carrier.Prepare(seconds);
+    _contacts.BeginStep(seconds);
+    for (auto& [body, carrier] : _bodies) {
+        carrier.Prepare(seconds);
+        _contacts.Follow(body, carrier.Handle());
+    }
     for (auto& [joint, hold] : _joints) {
         if (hold) continue;
         hold = Connect(*joint, seconds);

@@ -10,6 +10,7 @@
 
 namespace glint {
 
+class ContactTracker;
 class Joint;
 
 /// The collider that a fixture is a piece of.
@@ -17,7 +18,7 @@ PlacedCollider& ColliderOf(b2Fixture& fixture);
 
 class Solver final : b2ContactFilter, b2DestructionListener {
 public:
-    Solver(const LayerMatrix& matrix, b2ContactListener& contacts);
+    Solver(const LayerMatrix& matrix, ContactTracker& contacts);
 
     void Add(Body& body);
     void Remove(Body& body);
@@ -43,6 +44,7 @@ private:
     void WriteBack();
 
     const LayerMatrix& _matrix;
+    ContactTracker& _contacts;
     b2World _world{{0, 0}};
     b2Body* _ground;
     std::map<Ref<Body>, SolverBody> _bodies;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/format.h>
+
 #include "engine/physics/body.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/joint.h"
@@ -15,16 +17,25 @@ public:
     int stays = 0, exits = 0;
     /// "+Name" for entering a trigger pair and "-Name" for leaving it.
     std::string triggers;
+    /// Both, with "#Name" for a contact that begins.
+    std::string story;
     bool fragile = false;
 
     void OnContactEnter(const Contact& contact) override {
         entries.push_back(contact);
+        story += "#" + contact.otherObject->Name();
         if (fragile) Object()->SetActive(false);
     }
     void OnContactStay(const Contact&) override { ++stays; }
     void OnContactExit(const Contact&) override { ++exits; }
-    void OnTriggerEnter(Ref<Collider> other) override { triggers += "+" + other->Object()->Name(); }
-    void OnTriggerExit(Ref<Collider> other) override { triggers += "-" + other->Object()->Name(); }
+    void OnTriggerEnter(Ref<Collider> other) override {
+        triggers += "+" + other->Object()->Name();
+        story += "+" + other->Object()->Name();
+    }
+    void OnTriggerExit(Ref<Collider> other) override {
+        triggers += "-" + other->Object()->Name();
+        story += "-" + other->Object()->Name();
+    }
 };
 GLINT_COMPONENT(Feeler);
 
@@ -184,6 +195,45 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndStayWithTheirOwnObject) {
     ball->Get<Collider>()->SetEnabled(true);
     Step();
     EXPECT_EQ(ball->Get<Feeler>()->triggers, "+Mist");
+}
+
+TEST_F(PhysicsTest, AStepTellsWhatABodyMetInTheOrderInWhichItMetIt) {
+    struct Case {
+        const char* name;
+        Vec2 from, velocity;
+        /// The trigger's middle and size; the floor's top is at y 0.
+        Vec2 at, size;
+        const char* story;
+    };
+    // Each ball crosses the trigger's edge and reaches the floor within one step of 0.6 units.
+    const Case cases[] = {
+        {"into water over the floor, which it reaches later",
+         {0, 0.5f},
+         {0, -30},
+         {0, -0.15f},
+         {4, 0.7f},
+         "+Mist#Floor"},
+        {"off the floor into mist beside it", {0, 0.38f}, {30, -30}, {0.75f, 0.5f}, {0.6f, 1}, "#Floor+Mist"},
+        {"along the floor that it touches as the step begins",
+         {0, 0.205f},
+         {30, 0},
+         {0.75f, 0.5f},
+         {0.6f, 1},
+         "#Floor+Mist"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        Physics::SetGravity({0, 0});
+        Floor();
+        Build(fmt::format(R"({{"name": "Mist", "position": [{}, {}], "components":
+                             {{"BoxCollider": {{"trigger": true, "size": [{}, {}]}}}}}})",
+                          test.at.x, test.at.y, test.size.x, test.size.y));
+        const Ref<Body> ball = Ball(test.from);
+        ball->velocity = test.velocity;
+        Step();
+        EXPECT_EQ(ball->Get<Feeler>()->story, test.story);
+    }
 }
 
 TEST_F(PhysicsTest, AWeldedGroupSwingsAsOneAboutItsHingeWhereverItIsPut) {

@@ -1,4 +1,5 @@
 // Whatever ends a ball's play ends all that it does in the game at that moment, in either kind of flight.
+#include "core/config/app_config.h"
 #include "elements/bodies/physics_object.h"
 #include "elements/events.h"
 #include "engine/physics/body.h"
@@ -130,6 +131,50 @@ TEST_P(BallEndsTest, NothingFollowsTheEndOfABallButItsRemoval) {
     // The gem's own points come when it reaches the floor.
     const int gemPoints = ending.gem ? ScoreManager::Points("gem", "dropPoints") : 0;
     EXPECT_EQ(Score(), end->score + gemPoints) << "after " << end->event;
+}
+
+// Beside a rim's flank, which widens downwards, a ball that falls straight down meets the rim only beneath the
+// surface, and often in the very physics step in which it falls in; on the rim's shoulder it meets it above.
+TEST_F(BallEndsTest, ARimMetBeneathTheSurfaceCountsNothingEvenInTheStepOfTheFall) {
+    constexpr float NEAREST_THE_SIDES[] = {-3.6f, 3.6f};
+    for (const QualityLevel quality : {QualityLevel::HIGH, QualityLevel::LOWEST}) {
+        AppConfig::Instance()->SetQualityLevel(quality);
+        Open(NOTHING, 3, LevelType::SCORE);
+        FollowEveryBall();
+        for (const Flight flight : {Flight::Computed, Flight::Engine}) {
+            int drops = 0, falls = 0, hitsBeneath = 0, missedShoulders = 0;
+            for (const float rim : NEAREST_THE_SIDES) {
+                for (const float side : {-1.f, 1.f}) {
+                    for (const float off : {0.05f, 0.42f, 0.44f, 0.46f}) {
+                        for (const float speed : {8.f, 11.f}) {
+                            // Ten starts a tenth of a step's fall apart meet the surface at every point of a step.
+                            for (int start = 0; start < 10; ++start) {
+                                heard.clear();
+                                const Vec2 from{rim + side * off, 5.6f + 0.03f * start};
+                                const Ref<Ball> ball = Throw(from, {0, -speed}, flight);
+                                ASSERT_TRUE(RunUntil([&] { return !ball; }, 10));
+                                const auto count = [&](const char* event) {
+                                    return std::ranges::count(heard, std::string(event), &Heard::event);
+                                };
+                                ++drops;
+                                falls += count("BallInTheHole") == 1;
+                                if (off < 0.1f) {
+                                    missedShoulders += count("ObjectHit") == 0;
+                                } else {
+                                    hitsBeneath += count("ObjectHit") > 0;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            SCOPED_TRACE(::testing::Message()
+                         << "quality " << static_cast<int>(quality) << ", " << ::testing::PrintToString(flight));
+            EXPECT_EQ(falls, drops);
+            EXPECT_EQ(hitsBeneath, 0) << "of " << drops * 3 / 4;
+            EXPECT_EQ(missedShoulders, 0) << "of " << drops / 4;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnd, BallEndsTest,
