@@ -1,12 +1,17 @@
 // What must not lie over what, in every window shape and language that players use.
+#include <functional>
 #include <set>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 #include "core/helpers/strings.h"
 #include "core/localization/byte_reader.h"
 #include "core/localization/localization.h"
+#include "core/localization/localize.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text/markup.h"
+#include "engine/render/text/unicode.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -21,6 +26,7 @@
 #include "tests/ui/level_screen_test.h"
 #include "tutorials/characters/voice_over.h"
 #include "tutorials/subtitles/subtitles_controller.h"
+#include "tutorials/tips/show_random_tip.h"
 #include "ui/level_dialogs/level_popover_map.h"
 #include "ui/screen/score_container.h"
 
@@ -264,42 +270,100 @@ std::vector<std::vector<std::string>> TranslationTable() {
     return rows;
 }
 
-/// Every text of those kinds, in every language of the table, set in the label as it stands with `number` for its
-/// number: each fits, and no line of a wrapped one is left with a word or two while another is full.
-void ExpectEveryTranslationFits(Label& label, const std::set<std::string>& kinds, const std::string& number) {
+/// Whether the line that begins at `start` parts what readers keep together: a number from the word that follows, a
+/// word of one letter from the next, a dash or the number that ends a phrase from the word before it.
+bool PartsWhatHoldsTogether(std::u32string_view text, std::size_t start) {
+    if (start == 0 || text[start - 1] != U' ') return false;
+    std::u32string_view head = text.substr(0, start);
+    while (!head.empty() && head.back() == U' ') head.remove_suffix(1);
+    std::u32string_view last = head.substr(head.find_last_of(U" \n") + 1);
+    while (!last.empty() && std::u32string_view(U"«“(\"'¿¡„").find(last.front()) != last.npos) last.remove_prefix(1);
+    const std::size_t end = std::min(text.find_first_of(U" \n", start), text.size());
+    const std::u32string_view next = text.substr(start, end - start);
+    const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    // The letters of the alphabets that have capitals.
+    const bool letter = last.size() == 1 && ToUpperCase(EncodeUtf8(last)) != ToLowerCase(EncodeUtf8(last));
+    const bool counts = !last.empty() && digit(last.back());
+    const bool dash = next.starts_with(U"—") || next.starts_with(U"–") || next == U"-";
+    const std::u32string_view number = next.substr(0, next.find_last_not_of(U".,;:!?)…»”") + 1);
+    const bool endingNumber = !number.empty() && std::ranges::all_of(number, digit) &&
+                              (end == text.size() || text[end] == U'\n' || number.size() < next.size());
+    return letter || counts || dash || endingNumber;
+}
+
+/// The rows of the translations chosen, in every language of the table, set in the label as it stands with `number`
+/// for a number, after the translation of `prefixKey` if one is given: each fits, no line begins where words hold
+/// together, and if `even`, no line of a wrapped paragraph is left with a word or two while another is full. Returns
+/// how many were set.
+int ExpectEveryTranslationFits(Label& label, const std::function<bool(const std::vector<std::string>&)>& chosen,
+                               const std::string& number, const std::string& prefixKey = "", bool even = true) {
     const std::string shown = label.text;
     const std::vector<std::vector<std::string>> table = TranslationTable();
+    const auto prefix = std::ranges::find_if(table, [&](const auto& row) { return row.front() == prefixKey; });
     int tried = 0;
     for (const std::vector<std::string>& row : table) {
-        if (!kinds.contains(row.back())) continue;
+        if (row.size() != table.front().size() || !chosen(row)) continue;
         for (std::size_t column = 1; column + 1 < row.size(); ++column) {
-            label.text = Strings::Replace(row[column], "{0}", number);
+            label.text = (prefix == table.end() ? "" : (*prefix)[column] + ": ") + row[column];
+            label.text = Strings::Replace(Strings::Replace(label.text, "{0}", number), "{1}",
+                                          std::to_string(static_cast<int>(label.size) + 2));
             const TextLayout& layout = label.Layout();
             ++tried;
             SCOPED_TRACE(fmt::format("{} in {} at {:.0f} wide", row.front(), table.front()[column],
                                      label.GetWidget()->Size().x));
             EXPECT_TRUE(layout.fits) << label.text;
-            if (layout.lineCount < 2) continue;
-            EXPECT_GT(std::ranges::min(layout.lineWidths), std::ranges::max(layout.lineWidths) / 3) << label.text;
+            const std::u32string read = DecodeUtf8(label.richText ? StripMarkup(label.text) : label.text);
+            // Each paragraph's lines, by their widths.
+            std::vector<std::vector<float>> paragraphs;
+            for (std::size_t line = 0; line < layout.lineStarts.size(); ++line) {
+                const std::size_t start = layout.lineStarts[line];
+                EXPECT_FALSE(PartsWhatHoldsTogether(read, start))
+                    << EncodeUtf8(read.substr(0, start)) << "/" << EncodeUtf8(read.substr(start));
+                if (line == 0 || read[start - 1] == U'\n') paragraphs.emplace_back();
+                paragraphs.back().push_back(layout.lineWidths[line]);
+            }
+            for (const std::vector<float>& widths : paragraphs) {
+                if (!even || widths.size() < 2) continue;
+                EXPECT_GT(std::ranges::min(widths), std::ranges::max(widths) / 3) << label.text;
+            }
         }
     }
     label.text = shown;
+    return tried;
+}
+
+void ExpectEveryTranslationFits(Label& label, const std::set<std::string>& kinds, const std::string& number,
+                                const std::string& prefixKey = "", bool even = true) {
+    const int tried = ExpectEveryTranslationFits(
+        label, [&](const std::vector<std::string>& row) { return kinds.contains(row.back()); }, number, prefixKey,
+        even);
     EXPECT_GT(tried, 100);
 }
 
-TEST_P(LayoutTest, EveryLessonAndGoalFitsItsLabelInEveryLanguageWithNoWordLeftAlone) {
-    Play("pref LastQualityBenchmark 1\nprogress 0\nwait 1\nlevel 0 0\nuntil LevelLoaded\nawait buttons Next\nwait 1");
-    const auto labelAt = [](std::string_view place) {
-        for (const Ref<Label>& label : VisibleLabels()) {
-            if (label->Object()->Path().find(place) != std::string::npos && !label->text.empty()) return label;
-        }
-        return Ref<Label>();
-    };
-    const Ref<Label> caption = labelAt("Lesson/Panel");
+Ref<Label> VisibleLabelAt(std::string_view place) {
+    for (const Ref<Label>& label : VisibleLabels()) {
+        if (label->Object()->Path().find(place) != std::string::npos && !label->text.empty()) return label;
+    }
+    return nullptr;
+}
+
+TEST_P(LayoutTest, EverySubtitleLessonTipAndGoalFitsItsLabelInEveryLanguageWithNoWordLeftAloneOrParted) {
+    // The first start plays level zero's intro, with subtitles while the effects are off.
+    Play("pref LastQualityBenchmark 1\npref SoundFxOff 1\nwait 1\nuntil LevelLoaded");
+    Ref<Label> subtitle;
+    for (int frame = 0; frame < 60 * 16 && !subtitle; frame += 6) {
+        RunFrames(6);
+        subtitle = VisibleLabelAt("Cinema/Subtitles");
+    }
+    ASSERT_TRUE(subtitle) << "the intro speaks";
+    ExpectEveryTranslationFits(*subtitle, {"Subtitle"}, "12");
+
+    Play("pref SoundFxOff 0\nprogress 0\nwait 1\nlevel 0 0\nuntil LevelLoaded\nawait buttons Next\nwait 1");
+    const Ref<Label> caption = VisibleLabelAt("Lesson/Panel");
     ASSERT_TRUE(caption) << "the lesson speaks";
     ExpectEveryTranslationFits(*caption, {"Lesson"}, "12");
     Play("level 0 1\nuntil LevelLoaded\nwait 1.8");
-    const Ref<Label> reminder = labelAt("GoalReminder");
+    const Ref<Label> reminder = VisibleLabelAt("GoalReminder");
     ASSERT_TRUE(reminder) << "the goal is told";
     ExpectEveryTranslationFits(*reminder, {"Goal", "Goal reached"}, "15000");
 
@@ -307,6 +371,39 @@ TEST_P(LayoutTest, EveryLessonAndGoalFitsItsLabelInEveryLanguageWithNoWordLeftAl
     const Ref<LevelPopoverMap> dialog = Scenes::FindFirst<LevelPopoverMap>();
     ASSERT_TRUE(dialog && dialog->objetiveMessage);
     ExpectEveryTranslationFits(*dialog->objetiveMessage, {"Goal"}, "15000");
+
+    // The loading screen's tip, laid out as it shows while a level loads.
+    Play("click Play\nuntil LevelLoaded");
+    const std::vector<Ref<ShowRandomTip>> tips = Scenes::FindAll<ShowRandomTip>(Search::All);
+    ASSERT_FALSE(tips.empty());
+    const Ref<Label> tip = tips.front()->Object()->Get<Label>();
+    ASSERT_GT(tip->GetWidget()->Size().x, 100);
+    ExpectEveryTranslationFits(*tip,
+                               {"Loading tips", "Loading tips; {0} is a text size", "Loading tips; {1} is a text size"},
+                               "10", "tip", false);
+}
+
+TEST_P(LayoutTest, EveryDialogsTextFitsItsLabelInEveryLanguageWithNoWordPartedFromWhatHoldsToIt) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    int tried = 0;
+    for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
+        SCOPED_TRACE(name);
+        const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+        dialog->Object()->SetActive(true);
+        RunFrames(2);
+        for (const Ref<Localize>& localize : dialog->Object()->GetAllInChildren<Localize>()) {
+            const Ref<Label> label = localize->Object()->Get<Label>();
+            // Those that dress their translations up show them otherwise.
+            if (!label || typeid(*localize) != typeid(Localize) || label->text.empty()) continue;
+            const std::string key = ToLowerCase(localize->key);
+            tried += ExpectEveryTranslationFits(
+                *label, [&](const std::vector<std::string>& row) { return ToLowerCase(row.front()) == key; }, "12", "",
+                false);
+        }
+        Destroy(dialog->Object());
+        RunFrames(1);
+    }
+    EXPECT_GT(tried, 500);
 }
 
 /// Where the letters of a one-line label lie: as wide as its text and an em high, about the middle of its box.

@@ -33,7 +33,8 @@ struct Line {
     float width = 0;  ///< In ems, without trailing space.
     float scale = 1;  ///< Of its largest glyph.
     bool splitsWord = false;
-    bool lastResort = false;  ///< Ends where a line ends only if it must, as inside a long run of hiragana.
+    /// Ends where a line ends only if it must, as inside a long run of hiragana or after a word of one letter.
+    bool lastResort = false;
 };
 
 /// The lines that a text breaks into at one size.
@@ -117,8 +118,8 @@ float Height(const std::vector<Line>& lines) {
 }
 
 /// The same number of lines as filling them gives, but as even as they can be made, so that the last does not hold a
-/// word or two alone: the narrowest width that still takes no more lines, no more height, cuts no word and parts no
-/// more runs of hiragana.
+/// word or two alone: the narrowest width that still takes no more lines, no more height, cuts no word and ends no
+/// more lines where they end only if they must.
 std::vector<Line> BalancedLines(std::span<const Sort> paragraph, float widthInEms) {
     constexpr float PRECISION = 0.01f;  // In ems.
     std::vector<Line> best = FillLines(paragraph, widthInEms);
@@ -198,6 +199,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
     float top = (box.y - block.extent.y) * format.align.y + block.extent.y;
     for (const Line& line : block.lines) {
         layout.lineWidths.push_back(line.width * layout.size);
+        layout.lineStarts.push_back(line.sorts.empty() ? 0 : line.sorts.front().shaped.character);
         const float em = line.scale * layout.size;
         PlaceLine(line, {(box.x - line.width * layout.size) * format.align.x, top - BASELINE_DEPTH * em}, layout);
         top -= LINE_HEIGHT * em * format.lineSpacing;

@@ -37,6 +37,8 @@ struct TextLayout {
     float size = 0;  ///< The size used.
     int lineCount = 0;
     std::vector<float> lineWidths;  ///< Of each line, without its trailing space.
+    /// Where each line begins, as an index into the characters of the text as read, its mark-up left out.
+    std::vector<std::size_t> lineStarts;
     bool fits = true;
 };
 

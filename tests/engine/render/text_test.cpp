@@ -4,6 +4,7 @@
 
 #include "engine/render/text/distance_field.h"
 #include "engine/render/text/line_breaks.h"
+#include "engine/render/text/markup.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/render/text/unicode.h"
 #include "tests/support/engine_test.h"
@@ -54,6 +55,19 @@ TEST_F(TextTest, BreaksWhereReadersExpect) {
              "눈이 |온다",
              "1\u00A0000",
              "(a) |b",
+             // A space holds a number to the word it counts, a word of one letter to the next, a number that ends a
+             // phrase to the word before it, and a dash to the word before it: a line ends there only if it must.
+             "Garde |une |bille |en |jeu |10 /secondes |pour |gagner.",
+             "Попади |в /бустер |Рост, |и /шар |станет |огромным.",
+             "Take |a /shot |and |I /will |too.",
+             "Golpea |y /gana |o /pierde |a /la |vez, |e /incluso |u /otro.",
+             "Acerte |o /reforço |e /a /bola.",
+             "È /facile: |tocca |a /te.",
+             "Il |y /a /trois |tuiles |à /toucher, |dis |« à /toi ».",
+             "Débloqué |au |niveau /3. |Набери |очков: /15000! |Level /10\nLevel |10 /is |open",
+             "Marque |10\u00A0000 /points |ou |50% /de |plus, |pas /10, |ni |1,5 /fois",
+             "Рост /— |это |шар /– |и /он |растёт /- |вот",
+             "공이 |5초 |동안 |할 |수 |있어요",
              // Chinese ends a line after any character, except before closing and after opening punctuation, or
              // before the last character of a sentence, and keeps numbers to what they count and "this" or "each" to
              // what it points at.
@@ -83,6 +97,41 @@ TEST_F(TextTest, BreaksWhereReadersExpect) {
         }
         EXPECT_EQ(EncodeUtf8(found), marked);
     }
+}
+
+TEST_F(TextTest, NoWidthPartsANumberFromItsUnitOrAOneLetterWordFromTheNext) {
+    struct Case {
+        const char* text;
+        std::vector<std::u32string_view> neverFirst;  ///< Words that must not begin a line.
+    };
+    for (const auto& [text, neverFirst] : {
+             Case{"Garde une bille en jeu 10 secondes pour gagner une <color=#ffb84a>Bille géante</color>.",
+                  {U"secondes"}},
+             Case{"Попади в бустер <color=#9cf07a>Рост</color>, и шар станет огромным.", {U"бустер", U"шар"}},
+             Case{"Keep a ball in play for 10 seconds to earn a Growing Ball.", {U"ball", U"seconds", U"Growing"}},
+             Case{"Mantén una bola en juego 10 segundos y gana o pierde.", {U"segundos", U"gana", U"pierde"}},
+         }) {
+        SCOPED_TRACE(text);
+        const std::u32string characters = DecodeUtf8(StripMarkup(text));
+        const TextFormat format{.size = 30, .bestFit = false};
+        // From a little wider than the widest words that hold together.
+        for (float width = 240; width < 900; width += 7) {
+            const TextLayout layout = LayOutText(text, format, {width, 400});
+            EXPECT_TRUE(layout.fits) << width;
+            for (const std::size_t start : layout.lineStarts) {
+                for (const std::u32string_view word : neverFirst) {
+                    EXPECT_FALSE(characters.substr(start).starts_with(word)) << EncodeUtf8(word) << " at " << width;
+                }
+            }
+        }
+    }
+    // A word of one letter goes to the next line with its word, but a line too narrow for them both parts them
+    // rather than cut the word.
+    const TextFormat format{.size = 30, .bestFit = false};
+    const float word = MeasureText("Достопримечательность", format, INFINITY).x;
+    const TextLayout parted = LayOutText("и Достопримечательность", format, {word + 1, 200});
+    EXPECT_TRUE(parted.fits);
+    EXPECT_EQ(parted.lineStarts, (std::vector<std::size_t>{0, 2}));
 }
 
 TEST_F(TextTest, AJapanesePhraseTooLongForItsLinePartsInItsHiraganaAndStillFits) {
