@@ -1,5 +1,7 @@
 // A ball goes from computed flight to the engine and back, and through the elements that carry it, without gaining
 // any energy that its fall or the element has not given it.
+#include "elements/gadgets/horn.h"
+#include "elements/gadgets/portal_object.h"
 #include "tests/flight/flight_test.h"
 
 namespace glint {
@@ -102,8 +104,9 @@ TEST_F(HandOverTest, TheEngineGoesOnAlongTheArcThatComputedFlightLeaves) {
     }
 }
 
-// An element that carries a ball takes it as it was at the moment that it met it, whichever flight brought it.
-TEST_F(HandOverTest, WhatCarriesABallGivesItTheSameSpeedInBothKindsOfFlight) {
+// An element that carries a ball takes it as it was at the moment that it met it, whichever flight brought it, and
+// sends it on from there.
+TEST_F(HandOverTest, WhatCarriesABallSendsItOnAlikeInBothKindsOfFlight) {
     struct Passage {
         const char* piece;
         Vec2 from, velocity;
@@ -127,7 +130,7 @@ TEST_F(HandOverTest, WhatCarriesABallGivesItTheSameSpeedInBothKindsOfFlight) {
         Time::SetPhysicsStep(physicsStep);
         for (const Passage& passage : passages) {
             SCOPED_TRACE(fmt::format("{} at a step of {} s", passage.piece, physicsStep));
-            std::vector<Vec2> velocities;
+            std::vector<Vec2> velocities, places;
             for (const int bounces : {3, 0}) {
                 Lay(passage.piece);
                 RunFor(passage.wait);
@@ -136,14 +139,111 @@ TEST_F(HandOverTest, WhatCarriesABallGivesItTheSameSpeedInBothKindsOfFlight) {
                 ASSERT_TRUE(ball);
                 // One in the horn comes out at `lastVelocity`.
                 velocities.push_back(ball->Object()->IsActive() ? VelocityOf(*ball) : ball->lastVelocity);
+                places.push_back(ball->Object()->Position2D());
                 DestroyNow(ball->Object());
             }
             EXPECT_GT(glm::distance(velocities[0], passage.velocity), 1) << "nothing carried it";
             EXPECT_LT(glm::distance(velocities[0], velocities[1]), 0.01f)
                 << velocities[0].x << ", " << velocities[0].y << " in computed flight, " << velocities[1].x << ", "
                 << velocities[1].y << " in the engine";
+            // Both go on along the new path from where they met it. The engine's steps fall a little apart from those
+            // of the closed form, by a few hundredths of a unit in the half second that the bellows take.
+            EXPECT_LT(glm::distance(places[0], places[1]), 0.05f)
+                << places[0].x << ", " << places[0].y << " in computed flight, " << places[1].x << ", " << places[1].y
+                << " in the engine";
         }
     }
+}
+
+// A launcher, bellows, portal or horn sends the ball on, for the rest of the step in which it met it, from where it met
+// it along its new path: it leaves with the energy that the element gives it there, whichever flight brought it.
+TEST_F(HandOverTest, WhatCarriesABallSendsItOnWithTheEnergyThatItGivesWhereItMeetsIt) {
+    enum class Gives { BOOST, WIND, SAME_SPEED };
+    struct Passage {
+        std::string piece;
+        Gives gives;
+        Vec2 from, velocity;
+        /// Until the bellows blow.
+        float wait = 0;
+    };
+    std::vector<Passage> passages;
+    // Down, across and up, where the new path leaves the old one most.
+    for (const int angle : {180, 150, 100, 45, 0, -60}) {
+        passages.push_back({fmt::format(R"({{"put": "launcher", "at": [0, 9], "angle": {}}})", angle),
+                            Gives::BOOST,
+                            {-1.2f, 9},
+                            {5, 1.5f}});
+    }
+    passages.push_back({R"({"put": "bellows", "at": [-5, 9]})", Gives::WIND, {-3, 10.4f}, {0, -3}, 0.7f});
+    passages.push_back(
+        {R"({"put": "portal", "points": [[-3, 12], [4, 8]], "name": "gate", "with": {"destinationPortal": "@gate"}})",
+         Gives::SAME_SPEED,
+         {-4.2f, 12},
+         {6, 0}});
+    passages.push_back({R"({"put": "horn", "at": [0, 9]})", Gives::SAME_SPEED, {-1.9f, 9.6f}, {5, -2}});
+
+    const float gravity = glm::length(Physics::Gravity());
+    const auto energyOf = [gravity](Vec2 velocity, float height) {
+        return glm::dot(velocity, velocity) / 2 + gravity * height;
+    };
+    Time::SetScale(1);
+    float worst = 0;
+    for (const float physicsStep : QUALITY_STEPS) {
+        Time::SetPhysicsStep(physicsStep);
+        for (const Passage& passage : passages) {
+            // Where in a step the ball meets the element.
+            for (const float lead : {0.f, 0.3f, 0.55f, 0.8f}) {
+                for (const int bounces : {3, 0}) {
+                    SCOPED_TRACE(fmt::format("{} at a step of {} s, {} of a step ahead, in {}", passage.piece,
+                                             physicsStep, lead, bounces > 0 ? "computed flight" : "the engine"));
+                    Lay(passage.piece);
+                    const Ref<CollisionableObject> element = Piece<CollisionableObject>();
+                    Ref<Collider> trigger;
+                    for (const Ref<Collider>& collider : element->Object()->GetAll<Collider>()) {
+                        if (collider->IsTrigger()) trigger = collider;
+                    }
+                    ASSERT_TRUE(trigger);
+                    RunFor(passage.wait);
+                    Throw("normal", passage.from - passage.velocity * physicsStep * lead, passage.velocity, bounces);
+                    std::optional<float> given;
+                    for (int step = 0; step < 60 && ball && !ball->IsGone(); ++step) {
+                        if (given && ball->Object()->IsActive()) {
+                            const float left = EnergyOf(*ball);
+                            worst = std::max(worst, std::abs(left - *given) / *given);
+                            EXPECT_NEAR(left, *given, 0.1f)
+                                << "it left at a speed of " << glm::length(VelocityOf(*ball));
+                            break;
+                        }
+                        const Vec2 start = ball->Object()->Position2D(), velocity = VelocityOf(*ball);
+                        const bool flying = ball->Object()->IsActive();
+                        RunStep();
+                        if (given || !flying) continue;
+                        // Its free path through the step, and where on it the ball first touches the element.
+                        const Vec2 gain = Physics::Gravity() * physicsStep;
+                        const Vec2 chord = velocity * physicsStep + gain * (physicsStep / 2);
+                        const CastHit met = Physics::CircleCast(start, ball->radius, chord, glm::length(chord),
+                                                                LayerMask().With(trigger->Object()->Layer()));
+                        if (met.collider != trigger) continue;
+                        const Vec2 atMeeting = velocity + gain * met.fraction;
+                        if (passage.gives == Gives::BOOST) {
+                            given = energyOf(Normalized(atMeeting) * (glm::length(atMeeting) + 4), met.centroid.y);
+                        } else if (passage.gives == Gives::WIND) {
+                            given = energyOf(atMeeting - Vec2(1, 0), met.centroid.y);
+                        } else {
+                            // At the other portal, or at the horn's end.
+                            const Ref<Horn> horn = element.As<Horn>();
+                            const Vec2 out = horn ? horn->exitPosition->Position2D()
+                                                  : All<PortalObject>().at(1)->Object()->Position2D();
+                            given = energyOf(atMeeting, out.y);
+                        }
+                    }
+                    EXPECT_TRUE(given) << "it never met the element";
+                    if (ball) DestroyNow(ball->Object());
+                }
+            }
+        }
+    }
+    std::cout << "The largest difference from the energy that the elements give: " << worst * 100 << "%\n";
 }
 
 }  // namespace

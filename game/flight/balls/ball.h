@@ -163,6 +163,7 @@ protected:
 
     virtual void CollisionAction(const Contact& contact, Ref<CollisionableObject> element);
     void PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObject> element);
+    void FlyRestOfStep(Vec2 start, Vec2 velocity, float met);
     virtual void OnBounce(Ref<CollisionableObject> objectHit, Vec2 collisionNormal, Vec2 incomingVelocity,
                           Vec2 contactPoint, bool& recalculatePrediction);
     virtual Ref<Ball> InstantiateNewBall();

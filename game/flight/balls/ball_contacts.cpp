@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "flight/balls/fireball.h"
 #include "flight/events.h"
+#include "flight/shot/cast_masks.h"
 #include "flight/shot/element_kinds.h"
 #include "play/controller/game_controller.h"
 #include "play/finale/final_bounce_effect.h"
@@ -71,19 +72,41 @@ void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
 }
 
 // The engine tells of a trigger after the step in which the ball entered it. The element steers the ball as it was at
-// the moment that it met the trigger, as in computed flight, and one that stays where it is falls on for the rest of
-// the step; steered by the velocity of the step's start, it would lose the gravity of the step.
+// the moment that it met the trigger, as in computed flight, and the ball goes on along its new path for the rest of
+// the step: from where it met the trigger, or from where the element put it. Left at the step's end on its old path,
+// it would leave with more energy than the element gave it, or less.
 void Ball::PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObject> element) {
     const Vec2 atStart = lastVelocity, atEnd = RigidBody()->velocity, from = lastPosition;
-    const Vec2 path = Object()->Position2D() - from;
+    const Vec2 place = Object()->Position2D(), path = place - from;
     const CastHit entry =
         Physics::CircleCast(from, radius, path, glm::length(path), LayerMask().With(trigger->Object()->Layer()));
-    const float met = entry.collider == trigger ? entry.fraction : 1;
-    const Vec2 place = Object()->Position2D();
+    const bool found = entry.collider == trigger;
+    const float met = found ? entry.fraction : 1;
+    const Vec2 incoming = Lerp(atStart, atEnd, met);
     _steered = false;
-    BaseCollision(trigger->Object(), {0, 1}, Lerp(atStart, atEnd, met), {}, element);
-    const bool stays = !HasEnded() && Object()->IsActive() && Object()->Position2D() == place;
-    if (_steered && stays) SetVelocity(RigidBody()->velocity + (atEnd - atStart) * (1 - met));
+    BaseCollision(trigger->Object(), {0, 1}, incoming, {}, element);
+    // One that the element hides comes out later at the velocity that it was given.
+    if (HasEnded() || !Object()->IsActive()) return;
+    const Vec2 now = Object()->Position2D(), velocity = RigidBody()->velocity;
+    const bool moved = now != place;
+    if (moved || (_steered && velocity != incoming)) {
+        FlyRestOfStep(moved || !found ? now : entry.centroid, velocity, met);
+    } else if (_steered) {
+        // Nothing steered it, and it keeps the engine's step.
+        SetVelocity(atEnd);
+    }
+}
+
+// From `start` at `velocity`, for what is left of the engine's step after `met` of it, up to anything solid that it
+// meets, which the engine takes up in the next step.
+void Ball::FlyRestOfStep(Vec2 start, Vec2 velocity, float met) {
+    const float rest = (1 - met) * Time::Delta();
+    const Vec2 gravity = Physics::Gravity() * RigidBody()->gravityScale;
+    const Vec2 way = velocity * rest + gravity * (rest * rest / 2);
+    const CastHit hit = Physics::CircleCast(start, radius, way, glm::length(way), CastMasks::Flight());
+    const float share = hit && !hit.collider->IsTrigger() ? hit.fraction : 1;
+    Object()->SetPosition({start + way * share, 0});
+    SetVelocity(velocity + gravity * (rest * share));
 }
 
 void Ball::BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,

@@ -265,7 +265,9 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
     // The ball that takes its place bounces in its stead, or it would run into the same thing again.
     if (Ball* successor = _successor.Get()) {
         StepResult bounce = obstacle.Bounce(AsProjectile(), incomingVelocity, successor->TakeForcedVelocity());
-        if (const std::optional<Vec2> position = successor->TakeForcedPosition()) bounce.PutAt(*position);
+        if (const std::optional<Vec2> position = successor->TakeForcedPosition()) {
+            bounce = obstacle.Relocate(AsProjectile(), bounce, *position, obstacle.hit.fraction);
+        }
         successor->BeginSegment(bounce);
         successor->skipIfCollidedWith = obstacle.object;
     }
@@ -291,7 +293,7 @@ std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeSt
     if (result.stop) simulatedBounces = 0;
 
     const std::optional<Vec2> position = TakeForcedPosition();
-    if (position) result.PutAt(*position);
+    if (position) result = obstacle.Relocate(AsProjectile(), result, *position, obstacle.hit.fraction);
     return {result, goesOn && !position};
 }
 
@@ -309,8 +311,7 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     StepResult bounce = obstacle.Bounce(projectile, rest.AtStep(hit), incoming, TakeForcedVelocity());
     PushBack(obstacle, bounce.velocity - incoming, false);
     if (const std::optional<Vec2> position = TakeForcedPosition()) {
-        bounce.PutAt(*position);
-        return bounce;
+        return obstacle.Relocate(projectile, bounce, *position, rest.FractionAt(hit));
     }
     return CalculateFinalPositionRecursively(rest.After(hit, bounce, radius));
 }

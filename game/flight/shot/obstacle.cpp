@@ -52,6 +52,17 @@ StepResult Obstacle::SteerThrough(const Projectile& ball, Vec2 forcedVelocity, c
     return PhysicsSimulation::Coast(ball, {hit.centroid, forcedVelocity, hit.fraction, slide});
 }
 
+StepResult Obstacle::Relocate(const Projectile& ball, const StepResult& bounce, Vec2 position, float used) const {
+    if (element && element->BounceDelay() > 0) {
+        StepResult hidden = bounce;
+        hidden.PutAt(position);
+        return hidden;
+    }
+    StepResult result = PhysicsSimulation::Coast(ball, {position, bounce.velocity, used, bounce.slide});
+    result.stop = bounce.stop;
+    return result;
+}
+
 StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 contact, Vec2 velocity, const Slide& slide,
                              float steps) const {
     StepResult result =

@@ -166,7 +166,7 @@ private:
         }
 
         if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-            result.PutAt(*position);
+            result = obstacle.Relocate(ball, result, *position, obstacle.hit.fraction);
         } else if (goesOn) {
             const StepRemainder rest{RestartPoint(obstacle.hit, ball.radius), result.velocity, obstacle.hit.fraction,
                                      result.slide};
@@ -281,7 +281,7 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
     const Vec2 incoming = VelocityAt(ball, rest, hit);
     result = obstacle.Bounce(ball, rest.AtStep(hit), incoming, Steer(obstacle, incoming, memory));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-        result.PutAt(*position);
+        result = obstacle.Relocate(ball, result, *position, rest.FractionAt(hit));
         return false;
     }
     return CalculateFinalPositionRecursively(ball, rest.After(hit, result, ball.radius), memory, result);
