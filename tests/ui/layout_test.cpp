@@ -8,8 +8,12 @@
 #include "core/localization/byte_reader.h"
 #include "core/localization/localization.h"
 #include "core/localization/localize.h"
+#include "economy/lives/lives_popover.h"
+#include "economy/lives/lives_system.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/text/markup.h"
 #include "engine/render/text/unicode.h"
 #include "engine/scene/enum_names.h"
@@ -21,6 +25,7 @@
 #include "engine/widgets/hit_test.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
 #include "map/nodes/level_button.h"
 #include "play/dialogs/popover.h"
 #include "tests/ui/level_screen_test.h"
@@ -591,6 +596,164 @@ TEST_P(LayoutTest, EveryDialogsRibbonAndTitleAreAsLargeAsTheOthers) {
         EXPECT_NEAR(measure.ribbon.y, height, 1) << measure.dialog;
         EXPECT_GE(measure.title, title * 0.85f) << measure.dialog << " " << title;
     }
+}
+
+/// How many pixels of the picture a canvas unit of that widget takes.
+float PixelsPerUnit(const glint::Widget& widget) { return OnScreen(widget).Size().x / widget.Size().x; }
+
+/// A dialog's paper, its ribbon and its close button, wherever its template puts them.
+struct DialogFrame {
+    Ref<glint::Widget> paper, ribbon, close;
+};
+
+DialogFrame FrameOf(const SceneObject& dialog) {
+    const Ref<SceneObject> paper = FindBelow(dialog, "Paper") ? FindBelow(dialog, "Paper") : FindBelow(dialog, "Panel");
+    const Ref<SceneObject> ribbon = FindBelow(dialog, "Ribbon"), close = FindBelow(dialog, "Close");
+    const auto widget = [](const Ref<SceneObject>& object) {
+        return object && object->IsActive() ? object->Get<glint::Widget>() : nullptr;
+    };
+    return {widget(paper), widget(ribbon), widget(close)};
+}
+
+/// The close button's centre from its paper's top right corner, in canvas units.
+Vec2 CloseFromCorner(const DialogFrame& frame) {
+    const Rect paper = OnScreen(*frame.paper), button = OnScreen(*frame.close);
+    return (button.Center() - paper.max) / PixelsPerUnit(*frame.paper);
+}
+
+TEST_P(LayoutTest, TheLivesDialogHasItsCloseButtonInTheCornerAndAPaperThatItsContentFills) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    std::vector<Vec2> corners;
+    for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
+        if (name == "LivesPopover") continue;
+        const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+        dialog->Object()->SetActive(true);
+        RunFrames(2);
+        if (const DialogFrame frame = FrameOf(*dialog->Object()); frame.paper && frame.close) {
+            corners.push_back(CloseFromCorner(frame));
+        }
+        Destroy(dialog->Object());
+        RunFrames(1);
+    }
+    ASSERT_GT(corners.size(), 5u);
+    std::ranges::nth_element(corners, corners.begin() + corners.size() / 2, {}, [](Vec2 v) { return v.x + v.y; });
+    const Vec2 usual = corners[corners.size() / 2];
+
+    // Its callers open it with no lives left; the playtest tool opens it with all of them.
+    for (const int lives : {0, 5}) {
+        SCOPED_TRACE(fmt::format("{} lives", lives));
+        LivesSystem::Instance()->SetLives(lives);
+        UIController::Instance->livesPopover()->ShowLivesPopUp(true, nullptr, nullptr);
+        RunFrames(60);
+        const Ref<SceneObject> dialog = UIController::Instance->livesPopover()->Object();
+        const DialogFrame frame = FrameOf(*dialog);
+        ASSERT_TRUE(frame.paper && frame.ribbon && frame.close);
+        EXPECT_NEAR(CloseFromCorner(frame).x, usual.x, 1);
+        EXPECT_NEAR(CloseFromCorner(frame).y, usual.y, 1);
+
+        // Below the ribbon and inside the paper's frame, nothing is left bare for more than a sixth of its height.
+        const Rect paper = OnScreen(*frame.paper);
+        const float frameWidth = 48 * PixelsPerUnit(*frame.paper);
+        std::vector<std::pair<float, float>> spans;
+        // The paper itself, the trim along its top, its ribbon and its close button are not what it holds.
+        const auto isFrame = [&](const SceneObject& object) {
+            const Ref<SceneObject> sheet = frame.paper->Object();
+            if (&object == sheet.Get() || (object.Parent() == sheet && object.Name().starts_with("Trim"))) return true;
+            for (const Ref<glint::Widget>& part : {frame.ribbon, frame.close}) {
+                if (object.Path().starts_with(part->Object()->Path())) return true;
+            }
+            return false;
+        };
+        for (const Ref<Image>& image : dialog->GetAllInChildren<Image>()) {
+            if (image->IsLive() && image->color.a > 0 && image->Object() != dialog && !isFrame(*image->Object())) {
+                const Rect rect = OnScreen(*image->GetWidget());
+                spans.emplace_back(rect.min.y, rect.max.y);
+            }
+        }
+        for (const Ref<Label>& label : VisibleLabels()) {
+            if (!label->Object()->Path().starts_with(dialog->Path()) || isFrame(*label->Object())) continue;
+            const Rect rect = LettersOnScreen(*label);
+            spans.emplace_back(rect.min.y, rect.max.y);
+        }
+        ASSERT_GE(spans.size(), 2u);
+        std::ranges::sort(spans, std::greater{}, &std::pair<float, float>::second);
+        float bare = OnScreen(*frame.ribbon).min.y;
+        for (const auto& [low, high] : spans) {
+            EXPECT_LE(bare - high, paper.Size().y / 6) << "bare from " << bare << " down to " << high;
+            bare = std::min(bare, low);
+        }
+        EXPECT_LE(bare - (paper.min.y + frameWidth), paper.Size().y / 6) << "bare from " << bare << " to the foot";
+        UIController::Instance->livesPopover()->CloseLivesPopUp(false);
+        Play("await no dialogs\nwait 1");
+    }
+}
+
+TEST_P(LayoutTest, DecorationsBesideATitleKeepTheirGapInEveryLanguage) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    // The titles that stand between two ornaments: the object that holds each, and the title's path below it.
+    const std::map<std::string, std::vector<std::pair<std::string, std::string>>> titles = {
+        {"SettingsPopoverLandscape", {{"Level", ""}}},
+        {"LevelPopoverMap", {{"Ribbon", "Title"}}},
+        {"LevelPopoverLandscape", {{"Ribbon", "Title"}, {"Ribbon", "Emblem"}}},
+    };
+    constexpr float GAP = 16;
+    const std::string shown = Localization::Instance()->language();
+    int measured = 0;
+    for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
+        const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+        // As the lowest quality shows them, with no animation under way.
+        if (const Ref<Animator> animator = dialog->Object()->Get<Animator>()) animator->SetEnabled(false);
+        dialog->Object()->SetActive(true);
+        RunFrames(2);
+        std::vector<Ref<glint::Widget>> ornaments;
+        for (const Ref<Image>& image : dialog->Object()->GetAllInChildren<Image>(Search::All)) {
+            if (image->sprite && image->sprite->path == "UI/ornament") {
+                image->Object()->SetActive(true);
+                ornaments.push_back(image->GetWidget());
+            }
+        }
+        ASSERT_EQ(!ornaments.empty(), titles.contains(name)) << name << " has ornaments beside a title of its own";
+        for (const auto& [holder, path] : titles.contains(name) ? titles.at(name) : decltype(titles)::mapped_type{}) {
+            const Ref<SceneObject> found = FindBelow(*dialog->Object(), holder);
+            const Ref<SceneObject> title = found && !path.empty() ? found->Find(path) : found;
+            ASSERT_TRUE(title && title->Get<Label>()) << name << ": " << holder << "/" << path;
+            title->SetActive(true);
+            const Ref<Label> label = title->Get<Label>();
+            // A level's name in every form it takes, or the game's that stands in its place.
+            const std::string own = label->text;
+            for (const std::string& language : Localization::Instance()->KnownLanguages()) {
+                ASSERT_TRUE(Localization::Instance()->SelectLanguage(language));
+                std::vector<std::string> texts;
+                for (const char* kind : {"level", "bonus"}) {
+                    for (const int number : {2, 48, 105}) {
+                        texts.push_back(fmt::format("{} {}", Localization::Instance()->Get(kind), number));
+                    }
+                }
+                if (title->Name() == "Emblem") texts = {own};
+                for (const std::string& text : texts) {
+                    label->text = text;
+                    LayOut(*dialog->Object());
+                    const Rect letters = LettersOnScreen(*label);
+                    const float gap = GAP * PixelsPerUnit(*label->GetWidget());
+                    int before = 0, after = 0;
+                    for (const Ref<glint::Widget>& ornament : ornaments) {
+                        const Rect rect = OnScreen(*ornament);
+                        const bool leftOfIt = rect.Center().x < letters.Center().x;
+                        ++(leftOfIt ? before : after);
+                        EXPECT_GE(leftOfIt ? letters.min.x - rect.max.x : rect.min.x - letters.max.x, gap)
+                            << name << " in " << language << ": \"" << text << "\" " << Describe(letters) << " beside "
+                            << Describe(rect);
+                    }
+                    EXPECT_EQ(before, after) << name << ": " << text;
+                    ++measured;
+                }
+            }
+            ASSERT_TRUE(Localization::Instance()->SelectLanguage(shown));
+        }
+        Destroy(dialog->Object());
+        RunFrames(1);
+    }
+    EXPECT_GE(measured, 3 * 11 * 6 + 11);
 }
 
 TEST_P(LayoutTest, AMapLessonOverALevelDialogLeavesTheDialogUnshaded) {
