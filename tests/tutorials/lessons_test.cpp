@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +10,16 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "flight/cannon/cannon.h"
 #include "play/controller/game_controller.h"
 #include "play/modes/game_mode.h"
+#include "play/power_ups/power_ups_buttons_manager.h"
+#include "play/power_ups/power_ups_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/players/aiming.h"
 #include "tools/players/prompts.h"
@@ -65,6 +72,27 @@ protected:
         }
         EXPECT_TRUE(skipped);
         return shown;
+    }
+
+    static std::vector<Ref<PowerUpButton>> BarButtons() {
+        const PowerUpsButtonsManager& bar = *Scenes::FindFirst<PowerUpsButtonsManager>();
+        return {bar.superAimButton, bar.fireballButton, bar.boostersPackButton, bar.sunBlastButton};
+    }
+
+    static bool Greyed(const PowerUpButton& button) {
+        for (const Ref<SceneObject>& branch : {button.Object(), button.scalableElement}) {
+            for (const Ref<Graphic>& graphic : branch->GetAllInChildren<Graphic>(Search::All))
+                if (graphic->greyed) return true;
+        }
+        return false;
+    }
+
+    /// Presses the button whether or not it answers, and tells what dialogs came up.
+    nlohmann::json Press(const PowerUpButton& button) {
+        const Ref<Widget> widget = button.Object()->Get<Widget>();
+        Game().Tap(widget->RootCanvas()->WorldToScreen(button.Object()->Position()));
+        Play("wait 1");
+        return GameState()["dialogs"];
     }
 
     /// The lesson is over, and has left the player the pause button, the aim and the cannon.
@@ -230,6 +258,78 @@ TEST_F(LessonTest, NeitherAQuickContinueNorARefusedShotPassesTheShootingStep) {
     ASSERT_TRUE(AwaitText("intro0_step3"));
     Play("click Next");
     ExpectFreePlay();
+}
+
+TEST_F(LessonTest, APowerUpThatALessonHoldsBackIsOnlyOutOfPlayUntilItEnds) {
+    struct Taught {
+        Tutorials tutorial;
+        PowerUpType powerUp;
+        /// The steps at which the others are looked at and one is pressed.
+        std::vector<const char*> texts;
+    };
+    const Taught lessons[] = {
+        {Tutorials::SUPER_AIM, PowerUpType::SUPER_AIM, {"superaim_tuto_step1"}},
+        {Tutorials::FIRE_BALL_POWERUP, PowerUpType::FIREBALL, {"fireball_powerup"}},
+        {Tutorials::BOOSTERS_PACK, PowerUpType::BOOSTERS_PACK, {"airdrop_1"}},
+        {Tutorials::SUN_BLAST, PowerUpType::SUN_BLAST, {"sunblast_1", "sunblast_4"}},
+    };
+    Boot();
+    for (const Taught& lesson : lessons) {
+        SCOPED_TRACE(EnumName(lesson.tutorial));
+        Enter(lesson.tutorial);
+        for (const char* text : lesson.texts) {
+            SCOPED_TRACE(text);
+            for (int answers = 0; answers < 8 && !AwaitText(text); ++answers) AnswerPrompt(Game());
+            ASSERT_TRUE(AwaitText(text));
+            Play("wait 3");
+            for (const Ref<PowerUpButton>& button : BarButtons()) {
+                if (button->powerUpType == lesson.powerUp) continue;
+                SCOPED_TRACE(button->Object()->Name());
+                // Unlocked and held, only not now.
+                EXPECT_FALSE(Greyed(*button));
+                EXPECT_EQ(button->remainingPowerUps->text,
+                          std::to_string(PowerUpsManager::Instance()->PowerUpsAvailable(button->powerUpType)));
+                EXPECT_FALSE(button->button->Answers());
+            }
+            // At the last step of the sun blast any tap goes on, so that the first press there ends the lesson.
+            const Ref<PowerUpButton> pressed = BarButtons()[lesson.powerUp == PowerUpType::SUPER_AIM ? 1 : 0];
+            EXPECT_EQ(Press(*pressed), nlohmann::json::array()) << pressed->Object()->Name();
+            EXPECT_FALSE(pressed->active);
+        }
+        for (int moves = 0; moves < 8 && Teacher().instantiatedTutorial; ++moves) {
+            if (!AnswerPrompt(Game())) {
+                AimAt(Game(), 70);
+                Fire(Game());
+            }
+            Play("wait 2");
+        }
+        Game().WaitUntil([] { return Referee().numBallsAlive == 0; }, 30);
+        Play("wait 2");
+        for (const Ref<PowerUpButton>& button : BarButtons()) {
+            if (button->powerUpType == lesson.powerUp) continue;
+            EXPECT_TRUE(button->button->Answers()) << button->Object()->Name();
+        }
+    }
+}
+
+TEST_F(LessonTest, APowerUpStillLockedKeepsItsGreyAndItsWordInALesson) {
+    // The lesson of super aim, played for the first time, holds back three power-ups that are not unlocked yet.
+    Play("progress 2\nawait buttons Play");
+    Enter(Tutorials::SUPER_AIM);
+    ASSERT_TRUE(AwaitText("superaim_tuto_step1"));
+    Play("wait 3");
+    for (const Ref<PowerUpButton>& button : BarButtons()) {
+        if (button->powerUpType == PowerUpType::SUPER_AIM) continue;
+        SCOPED_TRACE(button->Object()->Name());
+        ASSERT_FALSE(button->IsAvailable());
+        EXPECT_TRUE(Greyed(*button));
+        const int level = Level::Instance()->UnlockPowerupInLevel(button->powerUpType);
+        const std::string word =
+            Strings::Replace(Localization::Instance()->Get("unlock_booster_at"), "{0}", std::to_string(level));
+        EXPECT_EQ(Press(*button), nlohmann::json::array({"AlertsLoadingPopover"}));
+        EXPECT_THAT(GameState()["texts"], testing::Contains(word));
+        Play("click Ok\nwait 1");
+    }
 }
 
 TEST_F(LessonTest, TheTaughtShotsPayOff) {

@@ -14,6 +14,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "flight/cannon/cannon.h"
@@ -76,7 +77,14 @@ void PowerUpButton::SetAvailable(bool available) {
     Refresh();
 }
 
+void PowerUpButton::HoldBack(bool heldBack) {
+    _heldBack = heldBack;
+    Refresh();
+}
+
 void PowerUpButton::Refresh() {
+    // A group of its own, so that what else switches its button on and off cannot let a press through.
+    Object()->GetOrAdd<CanvasGroup>()->interactable = !IsHeldBack();
     const bool usable = _available && !GameMode::GameWon();
     for (const Ref<Image>& image : Object()->GetAllInChildren<Image>())
         image->color = usable ? button->colors.normal : disabledColor;

@@ -40,6 +40,11 @@ public:
     /// Unlocked for this level.
     bool IsAvailable() const { return _available; }
     void SetAvailable(bool available);
+    /// A lesson keeps it out of play for now: it answers no press and is dimmed, as any button is that cannot be
+    /// pressed for a moment, but still shows what the player holds. A locked one stays greyed and tells when it
+    /// unlocks.
+    bool IsHeldBack() const { return _heldBack && _available; }
+    void HoldBack(bool heldBack);
 
     virtual void Refresh();
     virtual void ButtonClicked();
@@ -65,7 +70,7 @@ private:
     void ExplainUnlocking() const;
     void Resize(float from, float to);
 
-    bool _available = true;
+    bool _available = true, _heldBack = false;
     RoutineHandle _resizing;
 };
 

@@ -98,14 +98,18 @@ void PowerUpsButtonsManager::DisablePowerUpsForLevel() {
     }
 }
 
-void PowerUpsButtonsManager::DisableAllBut(Ref<PowerUpButton> kept) {
+// Not now is not locked: a power-up that the player has unlocked is only out of play until the lesson ends.
+void PowerUpsButtonsManager::HoldBackAllBut(Ref<PowerUpButton> kept) {
     for (const Ref<PowerUpButton>& button : Buttons()) {
-        if (button != kept) button->SetAvailable(false);
+        if (button != kept) button->HoldBack(true);
     }
 }
 
 void PowerUpsButtonsManager::EnableAllButtons() {
-    for (const Ref<PowerUpButton>& button : Buttons()) button->SetAvailable(true);
+    for (const Ref<PowerUpButton>& button : Buttons()) {
+        button->HoldBack(false);
+        button->SetAvailable(true);
+    }
     DisablePowerUpsForLevel();
 }
 

@@ -30,12 +30,12 @@ public:
     void ConfigurePowerUps();
     void DisablePowerUpsForLevel();
 
-    /// Each makes the three other buttons unavailable.
-    void EnableExclusiveSuperAim() { DisableAllBut(superAimButton); }
-    void EnableExclusiveSunBlast() { DisableAllBut(sunBlastButton); }
-    void EnableExclusiveBoostersPack() { DisableAllBut(boostersPackButton); }
-    void EnableExclusiveFireball() { DisableAllBut(fireballButton); }
-    /// All that the player has unlocked.
+    /// Each holds the three other buttons back, for as long as a lesson teaches that one.
+    void EnableExclusiveSuperAim() { HoldBackAllBut(superAimButton); }
+    void EnableExclusiveSunBlast() { HoldBackAllBut(sunBlastButton); }
+    void EnableExclusiveBoostersPack() { HoldBackAllBut(boostersPackButton); }
+    void EnableExclusiveFireball() { HoldBackAllBut(fireballButton); }
+    /// All that the player has unlocked, none held back.
     void EnableAllButtons();
 
 private:
@@ -49,7 +49,7 @@ private:
     /// What each slot that is in use holds: none for a power-up that has no button on the bar.
     std::vector<Ref<PowerUpButton>> SlotContents() const;
     void Seat(PowerUpButton& button, std::size_t slot) const;
-    void DisableAllBut(Ref<PowerUpButton> kept);
+    void HoldBackAllBut(Ref<PowerUpButton> kept);
 
     const LevelData* _levelLoaded = nullptr;
 };
