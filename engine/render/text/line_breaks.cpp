@@ -115,7 +115,11 @@ LineStart MayBreakBefore(std::u32string_view text, std::size_t index, bool japan
     if (lastInk == text.npos || NEVER_LAST.find(text[lastInk]) != text.npos) return NEVER;
 
     if (IsBreakingSpace(before)) return HoldsTogether(text, index) ? IF_NEEDED : ALWAYS;
-    if (before == U'-') return index >= 2 && !IsBreakingSpace(text[index - 2]) ? ALWAYS : NEVER;
+    if (before == U'-') {
+        if (index < 2 || IsBreakingSpace(text[index - 2])) return NEVER;
+        // "10-mal", "3-fach": a number keeps to what it counts here too.
+        return IsNumber(WordBefore(text, index - 1)) ? IF_NEEDED : ALWAYS;
+    }
     const Script was = ScriptOf(before), is = ScriptOf(after);
     if (!IsUnspaced(was) && !IsUnspaced(is)) return NEVER;
     // A character does not begin the last line of a sentence alone.

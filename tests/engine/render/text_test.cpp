@@ -67,6 +67,7 @@ TEST_F(TextTest, BreaksWhereReadersExpect) {
              "Débloqué |au |niveau /3. |Набери |очков: /15000! |Level /10\nLevel |10 /is |open",
              "Marque |10\u00A0000 /points |ou |50% /de |plus, |pas /10, |ni |1,5 /fois",
              "Рост /— |это |шар /– |и /он |растёт /- |вот",
+             "Triff |sie |10-/mal |mit |dem |Booster-|Paket.",
              "공이 |5초 |동안 |할 |수 |있어요",
              // Chinese ends a line after any character, except before closing and after opening punctuation, or
              // before the last character of a sentence, and keeps numbers to what they count and "this" or "each" to
