@@ -1,5 +1,6 @@
 // Whatever ends a ball's play ends all that it does in the game at that moment, in either kind of flight.
 #include "core/config/app_config.h"
+#include "elements/base/collisionable_object.h"
 #include "elements/bodies/physics_object.h"
 #include "elements/events.h"
 #include "engine/physics/body.h"
@@ -175,6 +176,42 @@ TEST_F(BallEndsTest, ARimMetBeneathTheSurfaceCountsNothingEvenInTheStepOfTheFall
             EXPECT_EQ(missedShoulders, 0) << "of " << drops / 4;
         }
     }
+}
+
+// A stone just above the water throws a computed ball down towards a rim: the rest of the bounce's step can take it
+// below the surface, and the next step then meets the rim's flank from within the water.
+TEST_F(BallEndsTest, ARimMetFromWithinTheWaterAfterABounceCountsNothing) {
+    constexpr Vec2 STONES[] = {{0.4f, 5}, {0.4f, 5.1f}, {0.3f, 5}};
+    const auto inWater = [](const Ball& ball) {
+        return std::ranges::any_of(Physics::OverlapCircle(ball.Object()->Position2D(), ball.radius),
+                                   [](const Ref<Collider>& collider) { return collider->Object()->Tag() == "Hole"; });
+    };
+    int hits = 0, hitsWithin = 0, fallsAfterTheSurface = 0;
+    for (const Vec2& stone : STONES) {
+        SCOPED_TRACE(::testing::Message() << "stone at " << stone.x << ", " << stone.y);
+        Open(fmt::format(R"({{"put": "stone", "at": [{}, {}]}})", stone.x, stone.y), 3, LevelType::SCORE);
+        // In computed flight a ball is where its step began when it meets something.
+        Messenger::AddListener(events::ObjectHit, Controller().cannon.Get(),
+                               [&](const Ref<CollisionableObject>&, const Ref<Ball>& ball) {
+                                   ++hits;
+                                   hitsWithin += ball && ball->simulated && inWater(*ball);
+                               });
+        Messenger::AddListener(
+            events::BallInTheHole, Controller().cannon.Get(),
+            [&](const auto&, const Ref<Ball>& ball) { fallsAfterTheSurface += ball && inWater(*ball); });
+        for (float off = 0.1f; off < 0.41f; off += 0.02f) {
+            for (const float sideways : {0.f, 1.f, 2.5f}) {
+                for (int start = 0; start < 5; ++start) {
+                    const Ref<Ball> ball =
+                        Throw({stone.x + off, stone.y + 0.8f + 0.037f * start}, {sideways, -7}, Flight::Computed);
+                    ASSERT_TRUE(RunUntil([&] { return !ball; }, 10));
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 0);
+    EXPECT_GT(fallsAfterTheSurface, 0) << "no bounce's step ended in the water";
+    EXPECT_EQ(hitsWithin, 0) << "of " << hits;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnd, BallEndsTest,

@@ -32,6 +32,14 @@ void ChangeTrigger(Ref<Collider>& current, Ref<Collider> next, const Ball& ball)
     if (left && left != next) ElementKinds::LeavePassThrough(left->Get<CollisionableObject>(), ball.Collider());
 }
 
+/// The water that a ball of that size stands in there, if any.
+Ref<Collider> WaterAround(Vec2 centre, float radius) {
+    for (const Ref<Collider>& collider : Physics::OverlapCircle(centre, radius, CastMasks::Flight())) {
+        if (collider->Object()->Tag() == "Hole") return collider;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Ball::Launch(Vec2 position, Vec2 velocity, int bounces) {
@@ -106,6 +114,10 @@ void Ball::BeginSegment(const StepResult& from) {
 void Ball::Move() {
     if (!simulated) return;
     const float clock = std::exchange(_aimedClock, _aimedClock + AimedSteps());
+    // The rest of a bounce's step flies on past the water's surface, and a cast from within the water finds what is
+    // solid ahead before the water: the ball hears the water before anything else that it meets.
+    const Ref<glint::Collider> water = HasEnded() ? nullptr : WaterAround(FlightPosition(), radius);
+    if (water) OnTriggerEnter(water);
     if (_glide) {
         GlideOn();
         return StopIfStalled();
