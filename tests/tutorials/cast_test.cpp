@@ -9,6 +9,7 @@
 #include "flight/events.h"
 #include "play/events.h"
 #include "tests/support/services_test.h"
+#include "tutorials/characters/character_staging.h"
 #include "tutorials/characters/grumbler_animation_controller.h"
 #include "tutorials/characters/vessa_animation_controller.h"
 #include "ui/events.h"
@@ -126,7 +127,7 @@ TEST_F(CastTest, HarrowinLeavesThePaintIntroWhetherOrNotItIsSkipped) {
         const auto harrowin = Enter("Harrowin", "Harrowin_With_Muskel_Intro");
         harrowin->Get<Animator>()->SetTrigger("IntroMuskel");
         RunFor(7);
-        EXPECT_FLOAT_EQ(harrowin->Position().x, 13.6f);
+        EXPECT_FLOAT_EQ(harrowin->Position().x, harrowin->Get<HarrowinOffset>()->x);
         if (skip) harrowin->Get<Animator>()->SetTrigger("SkipIntro");
         RunFor(skip ? 0.5f : 6);
         EXPECT_FALSE(harrowin);

@@ -23,7 +23,8 @@ TEST_F(PresentationTest, TheCameraTakesEachFramingAndComesBack) {
         {Zoom::None, 16.f / 9, {0, 10 - 1.136986f}, 5},
         {Zoom::None, 4.f / 3, {0, 10}, 5},
         {Zoom::Muskel, 16.f / 9, {5, 7}, 3},
-        {Zoom::Muskel, 4.f / 3, {7.3f, 7}, 3},
+        // A close-up keeps its width on narrower screens.
+        {Zoom::Muskel, 4.f / 3, {5, 7}, 4},
     };
     for (const auto& framing : framings) {
         camera->Get<Camera>()->SetAspect(framing.aspect);

@@ -12,8 +12,10 @@
 #include "economy/lives/lives_system.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text/markup.h"
 #include "engine/render/text/unicode.h"
 #include "engine/scene/enum_names.h"
@@ -28,7 +30,9 @@
 #include "engine/widgets/layout.h"
 #include "map/nodes/level_button.h"
 #include "play/dialogs/popover.h"
+#include "play/finale/final_bounce_effect.h"
 #include "tests/ui/level_screen_test.h"
+#include "tutorials/characters/grumbler_animation_controller.h"
 #include "tutorials/characters/voice_over.h"
 #include "tutorials/subtitles/subtitles_controller.h"
 #include "tutorials/tips/show_random_tip.h"
@@ -485,6 +489,101 @@ TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacterOrABand) {
     }
 }
 
+/// What a part of a figure shows, in pixels of the picture: a sprite only where its picture holds anything, turned as
+/// it is drawn.
+std::optional<Rect> DrawnOnScreen(const Renderer& part) {
+    if (!part.IsLive() || dynamic_cast<const ParticleSystem*>(&part)) return std::nullopt;
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&part);
+    if (!sprite) return OnScreen(part);
+    if (!sprite->sprite || sprite->color.a <= 0.01f) return std::nullopt;
+    const Bounds local = sprite->sprite->LocalBounds();
+    const Vec2 size = Vec2(local.max - local.min), mirror(sprite->flipX ? -1 : 1, sprite->flipY ? -1 : 1);
+    const Vec2 low = (Vec2(local.min) + size * sprite->sprite->visible.min) * mirror;
+    const Vec2 high = (Vec2(local.min) + size * sprite->sprite->visible.max) * mirror;
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+        const Vec4 world = part.Object()->LocalToWorld() * Vec4(corner * part.magnification, 0, 1);
+        const Vec2 pixel(Camera::Main()->WorldToScreen(Vec3(world)));
+        rect.min = glm::min(rect.min, pixel);
+        rect.max = glm::max(rect.max, pixel);
+    }
+    return rect;
+}
+
+/// Each character on the stage with what they hold, less their shadow on the ground and the halo of a light, and where
+/// the figure's rig stands in the world, which a walk moves.
+std::vector<std::tuple<std::string, Rect, Vec3>> FiguresOnScreen() {
+    std::vector<Ref<SceneObject>> figures;
+    for (const Ref<Speaker>& speaker : Scenes::FindAll<Speaker>()) figures.push_back(speaker->Object());
+    for (const Ref<GrumblerAnimationController>& giant : Scenes::FindAll<GrumblerAnimationController>()) {
+        figures.push_back(giant->Object());
+    }
+    std::vector<std::tuple<std::string, Rect, Vec3>> drawn;
+    for (const Ref<SceneObject>& figure : figures) {
+        if (!figure->IsActive()) continue;
+        std::optional<Rect> whole;
+        for (const Ref<Renderer>& part : figure->GetAllInChildren<Renderer>()) {
+            const std::string& name = part->Object()->Name();
+            const std::optional<Rect> rect = name == "Shadow" || name == "Glow" ? std::nullopt : DrawnOnScreen(*part);
+            if (!rect) continue;
+            whole = whole ? Rect{glm::min(whole->min, rect->min), glm::max(whole->max, rect->max)} : *rect;
+        }
+        const Ref<SceneObject> rig = figure->Find("Rig");
+        if (whole) drawn.emplace_back(figure->Path(), *whole, rig ? rig->Position() : figure->Position());
+    }
+    return drawn;
+}
+
+/// At 4:3, also with bars above and below, at shapes between 4:3 and 16:9, and at 16:9.
+using FramingTest = LayoutTest;
+
+TEST_P(FramingTest, EveryCharacterStandsWhollyInsideThePictureWithAMargin) {
+    const std::pair<const char*, const char*> scenes[] = {
+        {"level zero's intro", "wait 1\nuntil LevelLoaded"},
+        {"the hearts' intro", "progress 1\nlevel 0 3\nuntil LevelLoaded"},
+        {"the holes' intro", "progress 1\nlevel 0 20\nuntil LevelLoaded"},
+        {"the paint intro", "progress 1\nlevel 0 46\nuntil LevelLoaded"},
+        {"the summer intro", "progress 1\nlevel 5 0\nuntil LevelLoaded"},
+        {"the creatures' intro",
+         "progress 6\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\nwait 2\nclick Level 7\n"
+         "await buttons TakeFlurriks\nwait 1\nclick TakeFlurriks\nwait 0.5\nclick Play\nuntil LevelLoaded"},
+        {"the freezing's giant", "progress 40\nlevel 0 36\nuntil LevelLoaded"},
+        {"a won level's party", "progress 3\nlevel 0 1\nawait no dialogs\nautoplay\nexpect won true"},
+    };
+    for (const auto& [where, start] : scenes) {
+        Play(fmt::format("pref LastQualityBenchmark 3\n{}", start));
+        std::map<std::string, Vec3> wasAt;
+        Vec4 cameraWas{0};
+        int judged = 0;
+        for (int frame = 0; frame < 60 * 20; frame += 6) {
+            RunFrames(6);
+            // Figures are judged where they stand: not while they walk on or off, nor while the camera moves or
+            // looks at the last bounce, which the close-up's inset shows instead.
+            const Ref<Camera> camera = Camera::Main();
+            const Vec4 cameraIs(camera->Object()->Position(), camera->orthographicSize);
+            const bool cameraStill = cameraIs == cameraWas;
+            cameraWas = cameraIs;
+            const Ref<FinalBounceEffect> finale = Scenes::FindFirst<FinalBounceEffect>();
+            const bool lastBounce = finale && (finale->IsZoomed() || finale->IsZooming());
+            const Vec2 picture = camera->PixelSize();
+            const float margin = picture.y / 50;
+            for (const auto& [who, rect, feet] : FiguresOnScreen()) {
+                const bool still = wasAt.contains(who) && glm::distance(wasAt[who], feet) < 0.05f;
+                wasAt[who] = feet;
+                // Off stage altogether is where one waits for an entrance.
+                if (!cameraStill || lastBounce || !still || !Overlap(rect, {{0, 0}, picture})) continue;
+                ++judged;
+                EXPECT_TRUE(rect.min.x >= margin && rect.min.y >= margin && rect.max.x <= picture.x - margin &&
+                            rect.max.y <= picture.y - margin)
+                    << where << " at frame " << frame << ": " << who << " " << Describe(rect) << " in "
+                    << Describe({{0, 0}, picture}) << ", " << margin << " from its edges";
+            }
+        }
+        EXPECT_GT(judged, 100) << where;
+        Play("restart");
+    }
+}
+
 TEST_P(LayoutTest, ThePauseCoversALessonsCaptionAndGivesItBackAfterwards) {
     Play("pref LastQualityBenchmark 1\nprogress 0\nwait 1\nlevel 0 0\nuntil LevelLoaded\nawait buttons Next\nwait 1");
     const auto caption = [] {
@@ -849,6 +948,12 @@ TEST_P(LayoutTest, TheCreaturesHintInTheLevelDialogLiesOverNoTextOfTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FramingTest,
+    ::testing::Values(Window{1024, 768, SystemLanguage::English}, Window{1280, 1024, SystemLanguage::German},
+                      Window{1152, 800, SystemLanguage::English}, Window{1280, 800, SystemLanguage::French},
+                      Window{1366, 768, SystemLanguage::English}, Window{1920, 1080, SystemLanguage::English}),
+    PrintWindow);
 
 }  // namespace
 }  // namespace glint

@@ -30,13 +30,20 @@ void CharactersResizer::Describe(TypeBuilder<CharactersResizer>& type) {
     type.Field("maxAspect", &CharactersResizer::maxAspect)
         .Field("minAspect", &CharactersResizer::minAspect)
         .Required("orthographicCamera", &CharactersResizer::orthographicCamera)
-        .Field("minAspectSizeFactor", &CharactersResizer::minAspectSizeFactor);
+        .Field("minAspectSizeFactor", &CharactersResizer::minAspectSizeFactor)
+        .Field("minAspectShift", &CharactersResizer::minAspectShift);
 }
 
 void CharactersResizer::OnStart() {
     const float narrowness = InverseLerp(maxAspect, minAspect, orthographicCamera->Aspect());
     const float factor = Lerp(1.f, minAspectSizeFactor, narrowness);
-    for (const Ref<SceneObject> child : Object()->Children()) child->SetLocalScale(child->LocalScale() * factor);
+    const float shift = minAspectShift * narrowness;
+    for (const Ref<SceneObject> child : Object()->Children()) {
+        child->SetLocalScale(child->LocalScale() * factor);
+        Vec3 place = child->LocalPosition();
+        place.x -= std::copysign(std::min(shift, std::abs(place.x)), place.x);
+        child->SetLocalPosition(place);
+    }
 }
 
 void CharacterShowcase::Describe(TypeBuilder<CharacterShowcase>& type) {

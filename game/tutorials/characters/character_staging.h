@@ -23,13 +23,16 @@ private:
     void OnAnimationEnded(Ref<Animator> animator, const StateInfo& state);
 };
 
-/// Shrinks its children once, on screens too narrow for them to fit beside the board.
+/// Shrinks its children once, on screens too narrow for them to fit beside the board, and brings them that much
+/// nearer the middle, so that the picture's edges cut none of them.
 class CharactersResizer final : public Component {
 public:
     float maxAspect = 16 / 9.f;
     float minAspect = 4 / 3.f;
     Ref<Camera> orthographicCamera;
     float minAspectSizeFactor = 1;
+    /// How far each child stands nearer the middle at `minAspect`, in world units; none at `maxAspect`.
+    float minAspectShift = 0;
 
     static void Describe(TypeBuilder<CharactersResizer>& type);
 

@@ -12,7 +12,6 @@ namespace {
 constexpr float NARROW_ASPECT = 4.f / 3, WIDE_ASPECT = 16.f / 9;
 constexpr float NARROW_TOLERANCE = 0.1f;
 constexpr float MUSKEL_DELAY = 1;
-constexpr float MUSKEL_NARROW_SHIFT = 2.3f;
 
 }  // namespace
 
@@ -67,10 +66,12 @@ void PresentationCameraUtil::Shift() {
 }
 
 PresentationCameraUtil::Framing PresentationCameraUtil::FramingOf(Zoom zoom) const {
-    if (zoom == Zoom::PumboSummer) return {pumboZoomInPos, pumboZoomInSize, pumboDuration};
-    if (zoom == Zoom::Flurriks) return {vessaZoomInPos, vessaZoomInSize, vessaDuration};
-    const float shift = myCamera->Aspect() <= NARROW_ASPECT ? MUSKEL_NARROW_SHIFT : 0;
-    return {muskelZoomInPos + Vec3(shift, 0, 0), muskelZoomInSize, muskelDuration};
+    // A close-up is as wide on every screen as at 16:9, and taller on narrower ones, so that whoever it frames there
+    // stays whole.
+    const float opening = std::max(1.f, WIDE_ASPECT / myCamera->Aspect());
+    if (zoom == Zoom::PumboSummer) return {pumboZoomInPos, pumboZoomInSize * opening, pumboDuration};
+    if (zoom == Zoom::Flurriks) return {vessaZoomInPos, vessaZoomInSize * opening, vessaDuration};
+    return {muskelZoomInPos, muskelZoomInSize * opening, muskelDuration};
 }
 
 Routine PresentationCameraUtil::Restore() {
