@@ -722,21 +722,30 @@ Vec2 CloseFromCorner(const DialogFrame& frame) {
 
 TEST_P(LayoutTest, TheLivesDialogHasItsCloseButtonInTheCornerAndAPaperThatItsContentFills) {
     Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
-    std::vector<Vec2> corners;
+    std::vector<std::pair<std::string, Vec2>> corners;
     for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
         if (name == "LivesPopover") continue;
         const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
         dialog->Object()->SetActive(true);
         RunFrames(2);
-        if (const DialogFrame frame = FrameOf(*dialog->Object()); frame.paper && frame.close) {
-            corners.push_back(CloseFromCorner(frame));
+        // A panel of no size only holds the dialog's parts: it is no paper to measure from.
+        if (const DialogFrame frame = FrameOf(*dialog->Object());
+            frame.paper && frame.close && frame.paper->Size().x > 0 && frame.paper->Size().y > 0) {
+            corners.emplace_back(name, CloseFromCorner(frame));
         }
         Destroy(dialog->Object());
         RunFrames(1);
     }
     ASSERT_GT(corners.size(), 5u);
-    std::ranges::nth_element(corners, corners.begin() + corners.size() / 2, {}, [](Vec2 v) { return v.x + v.y; });
-    const Vec2 usual = corners[corners.size() / 2];
+    std::vector<Vec2> offsets;
+    for (const auto& corner : corners) offsets.push_back(corner.second);
+    std::ranges::nth_element(offsets, offsets.begin() + offsets.size() / 2, {}, [](Vec2 v) { return v.x + v.y; });
+    const Vec2 usual = offsets[offsets.size() / 2];
+    // Every other dialog on a paper has its close button there too.
+    for (const auto& [name, corner] : corners) {
+        EXPECT_NEAR(corner.x, usual.x, 1) << name;
+        EXPECT_NEAR(corner.y, usual.y, 1) << name;
+    }
 
     // Its callers open it with no lives left; the playtest tool opens it with all of them.
     for (const int lives : {0, 5}) {
