@@ -106,7 +106,10 @@ void ScrollView::ShowHints() {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    const std::optional<Vec2> finger = GetWidget()->ScreenToLocal(event.position);
+    // The drag takes hold where the finger was as this frame began, so that a quick flick, which may cross the
+    // threshold and reach its end within one frame, moves the content as far as the finger went and throws it on.
+    std::optional<Vec2> finger = GetWidget()->ScreenToLocal(event.position - event.delta);
+    if (!finger) finger = GetWidget()->ScreenToLocal(event.position);
     if (finger && !_drag && Content()) _drag = Drag{event.touch, Axis().PullFor(Position()) + (*finger)[AxisIndex()]};
 }
 

@@ -132,6 +132,29 @@ TEST_F(RoadTest, TheWheelGlidesButNotBehindTheCoverOrADialog) {
     EXPECT_NEAR(CameraZ(), start + notch, 0.05f);
 }
 
+TEST_F(RoadTest, AQuickerFlickThrowsTheMapFurther) {
+    EnterMap(10);
+    Play("wait 1");
+    const float start = MapDragLinear::Instance->scrollRect->NormalizedPosition();
+    // The finger goes down the screen, and the camera up the road.
+    const auto fling = [&](float seconds) {
+        ScrollTo(start);
+        const float from = CameraZ();
+        Game().Drag(PointAt(0.5f, 0.3f), PointAt(0.5f, 0.7f), seconds);
+        Play("wait 4");
+        return CameraZ() - from;
+    };
+    // At the map's resting rate a frame lasts a thirtieth of a second: the quickest flick crosses the threshold and
+    // reaches its end within one.
+    float slower = fling(1.5f);
+    EXPECT_GT(slower, 10);
+    for (const float seconds : {0.1f, 0.05f, 0.02f}) {
+        const float travel = fling(seconds);
+        EXPECT_GT(travel, slower) << seconds;
+        slower = travel;
+    }
+}
+
 TEST_F(RoadTest, OverscrollingUsesUpTheElasticMargins) {
     MapDragLinear scroll;
     scroll.RecalculateDragValues();

@@ -117,11 +117,24 @@ TEST_F(WidgetTouchTest, AListClipsTouchesAndCoastsAfterADragThatClicksNothing) {
     EXPECT_FLOAT_EQ(list->NormalizedPosition(), 1);
 
     Drag({512, 200}, {512, 420}, 11);
-    EXPECT_NEAR(list->NormalizedPosition(), 0.9f, 1e-3f);
+    EXPECT_NEAR(list->NormalizedPosition(), 0.89f, 1e-3f);
     Lift();
     RunFor(4);
     EXPECT_LT(list->NormalizedPosition(), 0.85f);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTouchTest, AListFollowsAFlickAsFarAsASlowDragAndThrowsItOn) {
+    // The finger crosses the threshold and reaches its end within one frame, or goes halfway in the first.
+    for (const int frames : {1, 2}) {
+        const Ref<ScrollView> list = ShowList();
+        Drag({512, 200}, {512, 420}, frames);
+        EXPECT_NEAR(list->NormalizedPosition(), 0.89f, 1e-3f) << frames;
+        Lift();
+        RunFor(4);
+        EXPECT_LT(list->NormalizedPosition(), 0.85f) << frames;
+        EXPECT_EQ(clicks, 0) << frames;
+    }
 }
 
 TEST_F(WidgetTouchTest, AListSpringsBackAndAnnouncesOnlyRealChangesLate) {
@@ -186,7 +199,7 @@ TEST_F(WidgetTouchTest, WithoutACameraAStripScrollsSidewaysAndASliderFollowsTheF
     Lift();
     InputFeed::Scroll(-1);
     RunFor(1);
-    EXPECT_NEAR(At<ScrollView>("Strip")->NormalizedPosition(), 0.3f, 1e-3f);
+    EXPECT_NEAR(At<ScrollView>("Strip")->NormalizedPosition(), 0.32f, 1e-3f);
     Drag({100, 25}, {768, 300});
     EXPECT_NEAR(At<Slider>("Bar")->Value(), 0.75f, 1e-3f);
 }
