@@ -1,6 +1,7 @@
 // What must not lie over what, in every window shape and language that players use.
 #include <functional>
 #include <set>
+#include <span>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "economy/lives/lives_popover.h"
 #include "economy/lives/lives_system.h"
 #include "engine/animation/animator.h"
+#include "engine/host/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
@@ -39,6 +41,7 @@
 #include "ui/level_dialogs/level_popover_map.h"
 #include "ui/screen/score_container.h"
 
+#include "tools/baker/picture.h"
 #include "tools/playtest/game_state.h"
 
 namespace glint {
@@ -489,17 +492,13 @@ TEST_P(LayoutTest, NoIntrosSubtitleLiesOverACharacterOrABand) {
     }
 }
 
-/// What a part of a figure shows, in pixels of the picture: a sprite only where its picture holds anything, turned as
-/// it is drawn.
-std::optional<Rect> DrawnOnScreen(const Renderer& part) {
-    if (!part.IsLive() || dynamic_cast<const ParticleSystem*>(&part)) return std::nullopt;
-    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&part);
-    if (!sprite) return OnScreen(part);
-    if (!sprite->sprite || sprite->color.a <= 0.01f) return std::nullopt;
-    const Bounds local = sprite->sprite->LocalBounds();
-    const Vec2 size = Vec2(local.max - local.min), mirror(sprite->flipX ? -1 : 1, sprite->flipY ? -1 : 1);
-    const Vec2 low = (Vec2(local.min) + size * sprite->sprite->visible.min) * mirror;
-    const Vec2 high = (Vec2(local.min) + size * sprite->sprite->visible.max) * mirror;
+/// Where a stretch of a sprite's picture is drawn, in pixels of the picture: `low` to `high` in fractions of the
+/// picture from its bottom left, turned and mirrored as it is drawn.
+Rect OnScreen(const SpriteRenderer& part, Vec2 low, Vec2 high) {
+    const Bounds local = part.sprite->LocalBounds();
+    const Vec2 size = Vec2(local.max - local.min), mirror(part.flipX ? -1 : 1, part.flipY ? -1 : 1);
+    low = (Vec2(local.min) + size * low) * mirror;
+    high = (Vec2(local.min) + size * high) * mirror;
     Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
         const Vec4 world = part.Object()->LocalToWorld() * Vec4(corner * part.magnification, 0, 1);
@@ -508,6 +507,16 @@ std::optional<Rect> DrawnOnScreen(const Renderer& part) {
         rect.max = glm::max(rect.max, pixel);
     }
     return rect;
+}
+
+/// What a part of a figure shows, in pixels of the picture: a sprite only where its picture holds anything, turned as
+/// it is drawn.
+std::optional<Rect> DrawnOnScreen(const Renderer& part) {
+    if (!part.IsLive() || dynamic_cast<const ParticleSystem*>(&part)) return std::nullopt;
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&part);
+    if (!sprite) return OnScreen(part);
+    if (!sprite->sprite || sprite->color.a <= 0.01f) return std::nullopt;
+    return OnScreen(*sprite, sprite->sprite->visible.min, sprite->sprite->visible.max);
 }
 
 /// Each character on the stage with what they hold, less their shadow on the ground and the halo of a light, and where
@@ -534,53 +543,129 @@ std::vector<std::tuple<std::string, Rect, Vec3>> FiguresOnScreen() {
     return drawn;
 }
 
+/// Where the cast takes the stage: each intro, the close-ups among them, the giant and a won level's party, each
+/// watched for `seconds`.
+struct Stage {
+    std::string where, start;
+    int seconds = 20;
+};
+const Stage STAGES[] = {
+    {"level zero's intro", "wait 1\nuntil LevelLoaded"},
+    {"the hearts' intro", "progress 1\nlevel 0 3\nuntil LevelLoaded"},
+    {"the holes' intro", "progress 1\nlevel 0 20\nuntil LevelLoaded"},
+    {"the paint intro", "progress 1\nlevel 0 46\nuntil LevelLoaded"},
+    {"the summer intro", "progress 1\nlevel 5 0\nuntil LevelLoaded"},
+    {"the creatures' intro",
+     "progress 6\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\nwait 2\nclick Level 7\n"
+     "await buttons TakeFlurriks\nwait 1\nclick TakeFlurriks\nwait 0.5\nclick Play\nuntil LevelLoaded"},
+    {"the freezing's giant", "progress 40\nlevel 0 36\nuntil LevelLoaded"},
+    {"a won level's party", "progress 3\nlevel 0 1\nawait no dialogs\nautoplay\nexpect won true"},
+};
+
 /// At 4:3, also with bars above and below, at shapes between 4:3 and 16:9, and at 16:9.
-using FramingTest = LayoutTest;
+class FramingTest : public LayoutTest {
+protected:
+    /// Plays each stage and hands `look` the picture's size every few frames, and whether the picture may be judged
+    /// then: when the camera has stood still since the last look and shows no close-up of a last bounce, which the
+    /// close-up's inset shows instead.
+    void Watch(std::span<const Stage> stages, const std::function<void(const Stage&, int, Vec2, bool)>& look) {
+        for (const Stage& stage : stages) {
+            Play(fmt::format("pref LastQualityBenchmark 3\n{}", stage.start));
+            Vec4 cameraWas{0};
+            for (int frame = 0; frame < 60 * stage.seconds; frame += 6) {
+                RunFrames(6);
+                const Ref<Camera> camera = Camera::Main();
+                const Vec4 cameraIs(camera->Object()->Position(), camera->orthographicSize);
+                const bool cameraStill = cameraIs == cameraWas;
+                cameraWas = cameraIs;
+                const Ref<FinalBounceEffect> finale = Scenes::FindFirst<FinalBounceEffect>();
+                look(stage, frame, camera->PixelSize(),
+                     cameraStill && !(finale && (finale->IsZoomed() || finale->IsZooming())));
+            }
+            Play("restart");
+        }
+    }
+};
 
 TEST_P(FramingTest, EveryCharacterStandsWhollyInsideThePictureWithAMargin) {
-    const std::pair<const char*, const char*> scenes[] = {
-        {"level zero's intro", "wait 1\nuntil LevelLoaded"},
-        {"the hearts' intro", "progress 1\nlevel 0 3\nuntil LevelLoaded"},
-        {"the holes' intro", "progress 1\nlevel 0 20\nuntil LevelLoaded"},
-        {"the paint intro", "progress 1\nlevel 0 46\nuntil LevelLoaded"},
-        {"the summer intro", "progress 1\nlevel 5 0\nuntil LevelLoaded"},
-        {"the creatures' intro",
-         "progress 6\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\nwait 2\nclick Level 7\n"
-         "await buttons TakeFlurriks\nwait 1\nclick TakeFlurriks\nwait 0.5\nclick Play\nuntil LevelLoaded"},
-        {"the freezing's giant", "progress 40\nlevel 0 36\nuntil LevelLoaded"},
-        {"a won level's party", "progress 3\nlevel 0 1\nawait no dialogs\nautoplay\nexpect won true"},
-    };
-    for (const auto& [where, start] : scenes) {
-        Play(fmt::format("pref LastQualityBenchmark 3\n{}", start));
-        std::map<std::string, Vec3> wasAt;
-        Vec4 cameraWas{0};
-        int judged = 0;
-        for (int frame = 0; frame < 60 * 20; frame += 6) {
-            RunFrames(6);
-            // Figures are judged where they stand: not while they walk on or off, nor while the camera moves or
-            // looks at the last bounce, which the close-up's inset shows instead.
-            const Ref<Camera> camera = Camera::Main();
-            const Vec4 cameraIs(camera->Object()->Position(), camera->orthographicSize);
-            const bool cameraStill = cameraIs == cameraWas;
-            cameraWas = cameraIs;
-            const Ref<FinalBounceEffect> finale = Scenes::FindFirst<FinalBounceEffect>();
-            const bool lastBounce = finale && (finale->IsZoomed() || finale->IsZooming());
-            const Vec2 picture = camera->PixelSize();
-            const float margin = picture.y / 50;
-            for (const auto& [who, rect, feet] : FiguresOnScreen()) {
-                const bool still = wasAt.contains(who) && glm::distance(wasAt[who], feet) < 0.05f;
-                wasAt[who] = feet;
-                // Off stage altogether is where one waits for an entrance.
-                if (!cameraStill || lastBounce || !still || !Overlap(rect, {{0, 0}, picture})) continue;
-                ++judged;
-                EXPECT_TRUE(rect.min.x >= margin && rect.min.y >= margin && rect.max.x <= picture.x - margin &&
-                            rect.max.y <= picture.y - margin)
-                    << where << " at frame " << frame << ": " << who << " " << Describe(rect) << " in "
-                    << Describe({{0, 0}, picture}) << ", " << margin << " from its edges";
-            }
+    std::map<std::string, Vec3> wasAt;
+    std::map<std::string, int> judged;
+    Watch(STAGES, [&](const Stage& stage, int frame, Vec2 picture, bool judging) {
+        const float margin = picture.y / 50;
+        for (const auto& [who, rect, feet] : FiguresOnScreen()) {
+            // Figures are judged where they stand, not while they walk on or off.
+            const std::string key = fmt::format("{}: {}", stage.where, who);
+            const bool still = wasAt.contains(key) && glm::distance(wasAt[key], feet) < 0.05f;
+            wasAt[key] = feet;
+            // Off stage altogether is where one waits for an entrance.
+            if (!judging || !still || !Overlap(rect, {{0, 0}, picture})) continue;
+            ++judged[stage.where];
+            EXPECT_TRUE(rect.min.x >= margin && rect.min.y >= margin && rect.max.x <= picture.x - margin &&
+                        rect.max.y <= picture.y - margin)
+                << stage.where << " at frame " << frame << ": " << who << " " << Describe(rect) << " in "
+                << Describe({{0, 0}, picture}) << ", " << margin << " from its edges";
         }
-        EXPECT_GT(judged, 100) << where;
-        Play("restart");
+    });
+    for (const Stage& stage : STAGES) EXPECT_GT(judged[stage.where], 100) << stage.where;
+}
+
+/// The props that the backdrops' art names as ones to keep in sight, by their pictures.
+const std::map<std::string, std::vector<baker::Prop>>& BackdropProps() {
+    static const auto props = [] {
+        std::map<std::string, std::vector<baker::Prop>> props;
+        for (const std::string& picture : Assets::List("art/Backgrounds", ".svg")) {
+            const std::string path = "Backgrounds/" + picture;
+            std::vector<baker::Prop> found = baker::PropsOf(Assets::Read("art/" + path + ".svg").value());
+            if (!found.empty()) props[path] = std::move(found);
+        }
+        return props;
+    }();
+    return props;
+}
+
+/// Each prop of a backdrop's piece in sight, as `picture#id`, with where it is drawn in pixels of the picture.
+std::vector<std::pair<std::string, Rect>> PropsOnScreen() {
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Ref<SpriteRenderer>& piece : Scenes::FindAll<SpriteRenderer>()) {
+        if (!piece->IsLive() || !piece->sprite || piece->color.a <= 0.01f) continue;
+        const auto props = BackdropProps().find(piece->sprite->path);
+        if (props == BackdropProps().end()) continue;
+        for (const baker::Prop& prop : props->second) {
+            const auto [x, y, width, height] = prop.bounds;
+            drawn.emplace_back(props->first + "#" + prop.id, OnScreen(*piece, {x, 1 - y - height}, {x + width, 1 - y}));
+        }
+    }
+    return drawn;
+}
+
+TEST_P(FramingTest, NoLampOrLitWindowOfABackdropIsCutByThePicturesEdge) {
+    std::vector<Stage> stages(std::begin(STAGES), std::end(STAGES));
+    // A level of every region of the road and of a side branch, as it is played, and the one picture of the lowest
+    // quality.
+    for (const char* level : {"0 8", "0 16", "0 33", "0 50", "0 65", "0 80", "0 95", "11 0"}) {
+        stages.push_back({fmt::format("level {}", level),
+                          fmt::format("progress 100\nlevel {}\nuntil StartAnimationEnded", level), 2});
+    }
+    stages.push_back({"the flat backdrop of the lowest quality",
+                      "pref LastQualityBenchmark 0\nprogress 100\nlevel 0 8\nuntil StartAnimationEnded", 2});
+    std::set<std::string> seen;
+    Watch(stages, [&](const Stage& stage, int frame, Vec2 picture, bool judging) {
+        if (!judging) return;
+        const float margin = picture.y / 50;
+        for (const auto& [what, rect] : PropsOnScreen()) {
+            if (!Overlap(rect, {{0, 0}, picture})) continue;
+            seen.insert(what);
+            EXPECT_TRUE(rect.min.x >= margin && rect.min.y >= margin && rect.max.x <= picture.x - margin &&
+                        rect.max.y <= picture.y - margin)
+                << stage.where << " at frame " << frame << ": " << what << " " << Describe(rect) << " in "
+                << Describe({{0, 0}, picture}) << ", " << margin << " from its edges";
+        }
+    });
+    EXPECT_FALSE(BackdropProps().empty());
+    for (const auto& [picture, props] : BackdropProps()) {
+        for (const baker::Prop& prop : props) {
+            EXPECT_TRUE(seen.contains(picture + "#" + prop.id)) << picture << "#" << prop.id << " was never in sight";
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 
 #include "tools/baker/storage.h"
@@ -103,18 +104,24 @@ std::string Widened(const std::string& svg, float x, float y) {
     return svg.substr(0, open + 1) + widened.str() + svg.substr(close);
 }
 
+using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+Document Open(const std::string& svg) {
+    GError* error = nullptr;
+    Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                      g_object_unref);
+    if (!document) Throw(error);
+    return document;
+}
+
 Bitmap Render(const std::string& svg, const Picture& picture) {
     // Whole pixels of bleed on each side, so that the picture itself keeps its exact scale.
     const double scaleX = picture.width / double(picture.size[0]), scaleY = picture.height / double(picture.size[1]);
     const int bleedX = int(std::lround(picture.bleed * scaleX)), bleedY = int(std::lround(picture.bleed * scaleY));
     const std::string source = bleedX || bleedY ? Widened(svg, float(bleedX / scaleX), float(bleedY / scaleY)) : svg;
 
+    const Document document = Open(source);
     GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
-        g_object_unref);
-    if (!document) Throw(error);
-
     const int width = picture.width + 2 * bleedX, height = picture.height + 2 * bleedY;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
@@ -191,6 +198,37 @@ void PrepareCuts(const std::filesystem::path& file, const Bitmap& bitmap, Pictur
 }
 
 }  // namespace
+
+std::vector<Prop> PropsOf(const std::string& svg) {
+    const auto viewBox = RootElement(svg).Numbers<4>("viewBox", {});
+    const Document document = Open(svg);
+    const RsvgRectangle viewport{0, 0, viewBox[2], viewBox[3]};
+    static const std::regex TAG(R"(<[a-z]+\s[^>]*\bdata-prop=[^>]*>)"), ID(R"re(\sid="([^"]+)")re");
+    std::vector<Prop> props;
+    for (auto tag = std::sregex_iterator(svg.begin(), svg.end(), TAG); tag != std::sregex_iterator(); ++tag) {
+        std::smatch id;
+        const std::string text = tag->str();
+        if (!std::regex_search(text, id, ID)) throw std::runtime_error("a prop needs an id: " + text);
+        if (svg.find("id=\"" + id[1].str() + "\"") != svg.rfind("id=\"" + id[1].str() + "\"")) {
+            throw std::runtime_error("the prop " + id[1].str() + " needs an id of its own");
+        }
+        RsvgRectangle ink, logical;
+        GError* error = nullptr;
+        if (!rsvg_handle_get_geometry_for_layer(document.get(), ("#" + id[1].str()).c_str(), &viewport, &ink, &logical,
+                                                &error)) {
+            Throw(error);
+        }
+        const double left = std::max(ink.x, 0.0), top = std::max(ink.y, 0.0);
+        const double right = std::min(ink.x + ink.width, viewport.width);
+        const double bottom = std::min(ink.y + ink.height, viewport.height);
+        if (right <= left || bottom <= top) throw std::runtime_error("the prop " + id[1].str() + " draws nothing here");
+        const double width = viewport.width, height = viewport.height;
+        props.push_back({id[1],
+                         {float(left / width), float(top / height), float((right - left) / width),
+                          float((bottom - top) / height)}});
+    }
+    return props;
+}
 
 Picture PreparePicture(const std::filesystem::path& artFolder, const std::string& name,
                        const std::filesystem::path& cacheFolder) {

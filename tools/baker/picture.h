@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "tools/baker/outline.h"
@@ -28,6 +29,18 @@ struct Picture {
 
     std::string Group() const { return name.substr(0, name.find('/')); }
 };
+
+/// A part of a picture that its author named as one to keep in sight: an element with an `id` and `data-prop`.
+struct Prop {
+    std::string id;
+    /// Where it is drawn, ink and all, cut to the picture: x, y, width and height in fractions of the picture's width
+    /// and height, from its top left.
+    std::array<float, 4> bounds{};
+};
+
+/// The props of an SVG picture, in the order of the source. Throws on a prop without an id of its own, or one that
+/// draws nothing within the picture.
+std::vector<Prop> PropsOf(const std::string& svg);
 
 /// Reads `artFolder/name.svg`, rendering it unless `cacheFolder` has its pixels. Throws on a bad picture.
 /// Several threads and processes may share one cache.
