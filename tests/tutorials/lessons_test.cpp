@@ -3,10 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/bus/messenger.h"
 #include "core/helpers/strings.h"
 #include "core/levels/level.h"
 #include "core/localization/localization.h"
 #include "elements/board.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -15,7 +17,10 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
+#include "flight/balls/ball.h"
+#include "flight/cannon/ball_pool.h"
 #include "flight/cannon/cannon.h"
+#include "flight/events.h"
 #include "play/controller/game_controller.h"
 #include "play/modes/game_mode.h"
 #include "play/power_ups/power_ups_buttons_manager.h"
@@ -26,6 +31,7 @@
 #include "tools/playtest/game_state.h"
 #include "tutorials/intro_tutorial.h"
 #include "tutorials/level/landscape_tutorials_manager.h"
+#include "ui/events.h"
 
 namespace glint {
 namespace {
@@ -313,23 +319,105 @@ TEST_F(LessonTest, APowerUpThatALessonHoldsBackIsOnlyOutOfPlayUntilItEnds) {
 }
 
 TEST_F(LessonTest, APowerUpStillLockedKeepsItsGreyAndItsWordInALesson) {
-    // The lesson of super aim, played for the first time, holds back three power-ups that are not unlocked yet.
-    Play("progress 2\nawait buttons Play");
-    Enter(Tutorials::SUPER_AIM);
-    ASSERT_TRUE(AwaitText("superaim_tuto_step1"));
-    Play("wait 3");
-    for (const Ref<PowerUpButton>& button : BarButtons()) {
-        if (button->powerUpType == PowerUpType::SUPER_AIM) continue;
-        SCOPED_TRACE(button->Object()->Name());
-        ASSERT_FALSE(button->IsAvailable());
-        EXPECT_TRUE(Greyed(*button));
-        const int level = Level::Instance()->UnlockPowerupInLevel(button->powerUpType);
-        const std::string word =
-            Strings::Replace(Localization::Instance()->Get("unlock_booster_at"), "{0}", std::to_string(level));
-        EXPECT_EQ(Press(*button), nlohmann::json::array({"AlertsLoadingPopover"}));
-        EXPECT_THAT(GameState()["texts"], testing::Contains(word));
-        Play("click Ok\nwait 1");
+    using enum PowerUpType;
+    struct Case {
+        int progress;
+        /// `NONE`: a level without a lesson, whose cannon holds no plain ball for a pack to turn.
+        Tutorials tutorial;
+        const char* text;
+        std::vector<PowerUpType> locked;
+    };
+    const Case cases[] = {
+        {2, Tutorials::SUPER_AIM, "superaim_tuto_step1", {FIREBALL, BOOSTERS_PACK, SUN_BLAST}},
+        // The lesson keeps the pack from opening besides.
+        {17, Tutorials::FIRE_BALL_POWERUP, "fireball_powerup", {BOOSTERS_PACK, SUN_BLAST}},
+        {25, Tutorials::BOOSTERS_PACK, "airdrop_1", {SUN_BLAST}},
+        {17, Tutorials::NONE, nullptr, {BOOSTERS_PACK, SUN_BLAST}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(EnumName(test.tutorial));
+        Play(fmt::format("progress {}\nawait buttons Play", test.progress));
+        if (test.tutorial == Tutorials::NONE) {
+            Play(fmt::format("level 0 {}\nuntil StartAnimationEnded\nwait 1", test.progress + 1));
+            ASSERT_EQ(Teacher().levelTutorial, Tutorials::NONE);
+            for (const Ref<SceneObject>& ball : Referee().cannon->pool->GetBalls())
+                ball->Get<Ball>()->type = BallType::FIRE;
+            Messenger::Broadcast(events::RemainingBallsUpdated);
+        } else {
+            Enter(test.tutorial);
+            ASSERT_TRUE(AwaitText(test.text));
+            Play("wait 3");
+        }
+        for (const Ref<PowerUpButton>& button : BarButtons()) {
+            SCOPED_TRACE(button->Object()->Name());
+            const bool locked = std::ranges::count(test.locked, button->powerUpType) > 0;
+            ASSERT_EQ(button->IsAvailable(), !locked);
+            if (!locked) continue;
+            EXPECT_TRUE(Greyed(*button));
+            const int level = Level::Instance()->UnlockPowerupInLevel(button->powerUpType);
+            const std::string word =
+                Strings::Replace(Localization::Instance()->Get("unlock_booster_at"), "{0}", std::to_string(level));
+            EXPECT_EQ(Press(*button), nlohmann::json::array({"AlertsLoadingPopover"}));
+            EXPECT_THAT(GameState()["texts"], testing::Contains(word));
+            Play("click Ok\nawait no dialogs");
+        }
     }
+}
+
+TEST_F(LessonTest, ADialogOverALessonHidesAllOfIt) {
+    Play("progress 17\nawait buttons Play");
+    Enter(Tutorials::FIRE_BALL_POWERUP);
+    ASSERT_TRUE(AwaitText("fireball_powerup"));
+    Play("wait 3");
+    const std::string caption = Teacher().tutorialInfoText->text;
+    const auto shown = [] {
+        int drawn = 0;
+        for (const Ref<Drawable>& drawable : Teacher().instantiatedTutorial->GetAllInChildren<Drawable>())
+            drawn += drawable->IsEnabled();
+        return drawn;
+    };
+    const int card = shown();
+    ASSERT_GT(card, 0);
+    // The locked sun blast's word comes in an alert, which does not dim the level as the pause does.
+    const PowerUpButton& locked = *Scenes::FindFirst<PowerUpsButtonsManager>()->sunBlastButton;
+    ASSERT_EQ(Press(locked), nlohmann::json::array({"AlertsLoadingPopover"}));
+    EXPECT_THAT(GameState()["texts"], testing::Not(testing::Contains(caption)));
+    EXPECT_EQ(shown(), 0);
+    Play("click Ok\nawait no dialogs\nwait 1");
+    EXPECT_THAT(GameState()["texts"], testing::Contains(caption));
+    EXPECT_EQ(shown(), card);
+}
+
+TEST_F(LessonTest, ATapThatADialogTakesIsNotTheLessonsTap) {
+    const auto message = [this] {
+        Messenger::Broadcast(events::ShowMessage, std::string("_okSaved."), nullptr);
+        // Beside the alert, on the board.
+        Play("wait 1\ntap 0.5 0.85\nwait 0.5\nclick Ok\nawait no dialogs\nwait 1");
+    };
+    Boot();
+    Enter(Tutorials::SUN_BLAST);
+    for (int answers = 0; answers < 8 && !AwaitText("sunblast_2"); ++answers) AnswerPrompt(Game());
+    ASSERT_TRUE(AwaitText("sunblast_2"));
+    Play("wait 2");
+    // A tap on the board moves the bomb there.
+    const Vec3 bomb = Scenes::FindWithTag("Bomb")->Position();
+    message();
+    EXPECT_EQ(Scenes::FindWithTag("Bomb")->Position(), bomb);
+    EXPECT_EQ(Teacher().activeTutorial, TutorialsSteps::Sun_Blast_step2);
+
+    for (int answers = 0; answers < 8 && !AwaitText("sunblast_4"); ++answers) AnswerPrompt(Game());
+    ASSERT_TRUE(AwaitText("sunblast_4"));
+    const std::string caption = Teacher().tutorialInfoText->text;
+    // Any tap ends this step, but not one on the pause button or on the pause.
+    Play("wait 1\nclick Pause\nawait dialogs SettingsPopoverLandscape\nwait 1");
+    EXPECT_THAT(GameState()["texts"], testing::Not(testing::Contains(caption)));
+    Play("click Resume\nawait no dialogs\nwait 1");
+    EXPECT_EQ(Teacher().activeTutorial, TutorialsSteps::Sun_Blast_step4);
+    EXPECT_THAT(GameState()["texts"], testing::Contains(caption));
+    message();
+    EXPECT_EQ(Teacher().activeTutorial, TutorialsSteps::Sun_Blast_step4);
+    Play("tap 0.5 0.4\nwait 1");
+    EXPECT_FALSE(Teacher().instantiatedTutorial);
 }
 
 TEST_F(LessonTest, TheTaughtShotsPayOff) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "tests/support/game_test.h"
+#include "tutorials/level/landscape_tutorials_manager.h"
 #include "ui/dialogs/alerts_loading_popover.h"
 
 namespace glint {
@@ -145,10 +146,17 @@ TEST_F(SaveNoticesTest, ADataFolderThatIsAPlainFileIsToldInThePlayersLanguage) {
 }
 
 /// A first start on a save that cannot be read opens level zero, whose first lesson lifts the cannon over its
-/// darkening while the notice is up.
+/// darkening while the notice is up. The notice hides the lesson's caption meanwhile.
 TEST_F(SaveNoticesTest, ANoticeIsDrawnOverWhatALessonLifts) {
     ASSERT_TRUE(Files::Replace(save, "not a save"));
-    Play("await dialogs AlertsLoadingPopover\nawait texts Drag left and right to aim the cannon.");
+    Play("await dialogs AlertsLoadingPopover");
+    ASSERT_TRUE(Game().WaitUntil(
+        [] {
+            const auto lesson = Scenes::FindFirst<LandscapeTutorialsManager>();
+            return lesson && lesson->tutorialInfoText->text == "Drag left and right to aim the cannon.";
+        },
+        60));
+    Play("expect no texts Drag left and right to aim the cannon.");
     const Ref<AlertsLoadingPopover> alerts = Scenes::FindFirst<AlertsLoadingPopover>();
     const std::vector<Drawable*> order = Drawable::InOrder(Camera::Main()->MakeView());
     const auto notice = std::ranges::find(order, alerts->Object()->Get<Canvas>().Get());

@@ -9,6 +9,7 @@
 #include "flight/cannon/trajectory_drawer.h"
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
+#include "ui/dialogs/ui_controller.h"
 
 namespace glint {
 namespace {
@@ -38,7 +39,9 @@ void GesturesHandler::OnStart() {
 }
 
 void GesturesHandler::OnFrame() {
-    if (Input::PointerPressed()) _overInterface = IsPointerOverInterface();
+    if (!Input::PointerPressed()) return;
+    _overInterface = IsPointerOverInterface();
+    _underDialog = UIController::IsDialogUp();
 }
 
 bool GesturesHandler::IsPointerOverInterface() {
@@ -61,7 +64,10 @@ void GesturesHandler::OnDrag(const Gesture& gesture) {
 
 void GesturesHandler::OnTap(const Gesture& gesture) {
     if (!_dragging && !_overInterface && !_loseFocus) SendBroadcast(events::Shoot);
-    SendBroadcast(events::Tap, WorldPointOf(gesture));
+    // A tap on a dialog, on one of its buttons or beside it, is the dialog's: it neither ends a lesson's step nor
+    // moves a bomb or opens a pack beneath it. The dialog's buttons answer it first, and may just have opened or
+    // closed the dialog.
+    if (!_underDialog && !UIController::IsDialogUp()) SendBroadcast(events::Tap, WorldPointOf(gesture));
 }
 
 void GesturesHandler::OnLongPress(const Gesture&) { SendBroadcast(events::LongPress); }

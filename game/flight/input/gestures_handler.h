@@ -42,6 +42,8 @@ private:
     bool _loseFocus = false;
     /// The present touch began there.
     bool _overInterface = false;
+    /// The present touch began while a dialog was up.
+    bool _underDialog = false;
 };
 
 }  // namespace glint

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/dialogs/popover_scroll_framerate.h"
 #include "ui/dialogs/ui_controller.h"
@@ -13,7 +14,17 @@
 
 namespace glint {
 
+namespace {
+
 constexpr int DIALOG_FRAME_RATE = 20;
+
+struct DialogsOnShow {
+    std::vector<Ref<Popover>> dialogs;
+};
+
+std::vector<Ref<Popover>>& OnShow() { return World::Service<DialogsOnShow>().dialogs; }
+
+}  // namespace
 
 void Popover::Describe(TypeBuilder<Popover>& type) {
     type.Field("destroyOnDisable", &Popover::destroyOnDisable)
@@ -39,6 +50,12 @@ Ref<Popover> Popover::InstantiatePopover(const std::string& name, const std::str
     return popover;
 }
 
+bool Popover::AnyOnShow() {
+    // One whose own `OnDisable` leaves out this base's is still dropped once it is off.
+    std::erase_if(OnShow(), [](const Ref<Popover>& dialog) { return !dialog || !dialog->IsLive(); });
+    return !OnShow().empty();
+}
+
 void Popover::Init() {
     initialized = true;
     FindAnimator();
@@ -47,6 +64,7 @@ void Popover::Init() {
 void Popover::Show() {
     Object()->SetActive(true);
     _openedFrame = Time::FrameCount();
+    if (std::ranges::count(OnShow(), Ref<Popover>(this)) == 0) OnShow().push_back(this);
     if (!_animator) return;
     hiding = false;
     Play("Show");
@@ -88,6 +106,7 @@ void Popover::OnFrame() {
 }
 
 void Popover::OnDisable() {
+    std::erase(OnShow(), Ref<Popover>(this));
     if (!destroyOnDisable) return;
     Destroy(Object());
     Resources::ReleaseUnused();

@@ -30,6 +30,9 @@ public:
 
     static void Describe(TypeBuilder<Popover>& type);
 
+    /// Some dialog is open, or still closing: from its `Show` until it is switched off.
+    static bool AnyOnShow();
+
     /// Makes the dialog `name` fill the scene object called `parent`.
     static Ref<Popover> InstantiatePopover(const std::string& name, const std::string& parent,
                                            const Vec3& defaultLocalPosition = {});

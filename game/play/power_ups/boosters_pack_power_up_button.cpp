@@ -82,7 +82,9 @@ std::vector<Booster> BoostersPackPowerUpButton::LoadBoosterTypes() const {
 
 void BoostersPackPowerUpButton::Refresh() {
     PowerUpButton::Refresh();
-    button->interactable = !blockedByTutorial && !GameMode::GameWon() && animationsPending == 0 && CanBeUsed();
+    // A locked pack tells when it unlocks, whatever would keep an unlocked one from opening now.
+    button->interactable =
+        !IsAvailable() || (!blockedByTutorial && !GameMode::GameWon() && animationsPending == 0 && CanBeUsed());
 }
 
 void BoostersPackPowerUpButton::PowerUpSelected() {

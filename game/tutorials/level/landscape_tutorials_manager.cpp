@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/host/log.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
@@ -30,7 +31,7 @@
 #include "tutorials/level/selected_tutorial.h"
 #include "tutorials/props/intro_secuence.h"
 #include "tutorials/subtitles/subtitles_controller.h"
-#include "ui/overlay/overlay.h"
+#include "ui/dialogs/ui_controller.h"
 
 namespace glint {
 
@@ -118,15 +119,28 @@ void LandscapeTutorialsManager::OnCreate() {
     Messenger::AddListener(events::LevelToLoad, this, &Self::OnLevelToLoad);
 }
 
-void LandscapeTutorialsManager::OnFrame() {
-    // A dialog over the level, such as the pause, covers the lesson: its caption and the copies that it lifts would
-    // show through the dialog's dimming and run into its edges.
+void LandscapeTutorialsManager::OnFrame() { Cover(UIController::IsDialogUp()); }
+
+void LandscapeTutorialsManager::Cover(bool covered) {
+    // A dialog over the level, the pause or an alert alike, covers the lesson: its caption, its template and the
+    // copies that it lifts would show through the dialog's dimming and beside its panel.
     const Ref<CanvasGroup> lesson =
         tutorialUi && tutorialUi->Parent() ? tutorialUi->Parent()->Get<CanvasGroup>() : nullptr;
     if (!lesson) return;
-    const bool covered = Overlay::IsInstanceValid() && Overlay::Instance()->IsShowed();
     lesson->alpha = covered ? 0 : 1;
     lesson->blocksTouches = !covered;
+    if (!covered) {
+        for (const Ref<Drawable>& drawable : std::exchange(_covered, {}))
+            if (drawable) drawable->SetEnabled(true);
+        return;
+    }
+    // Each frame, for a step may bring out more of it meanwhile.
+    if (!instantiatedTutorial) return;
+    for (const Ref<Drawable>& drawable : instantiatedTutorial->GetAllInChildren<Drawable>()) {
+        if (!drawable->IsEnabled()) continue;
+        drawable->SetEnabled(false);
+        _covered.push_back(drawable);
+    }
 }
 
 void LandscapeTutorialsManager::OnLevelToLoad(const LevelData*, const std::string&) {

@@ -20,6 +20,7 @@ class Button;
 class Camera;
 class CanvasGroup;
 class CollisionableObject;
+class Drawable;
 class Hole;
 class Image;
 class Label;
@@ -116,6 +117,8 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// Out of sight beneath a dialog, the template's card, hands and arrows as well as the caption.
+    void Cover(bool covered);
     void OnLevelToLoad(const LevelData* level, const std::string& sceneName);
     void OnLevelLoaded(Ref<Camera> camera);
     /// On level zero and after an intro, the lesson begins before the goal card would have gone.
@@ -216,6 +219,8 @@ private:
     int fingerMovedCounter = 0, hitsCounter = 0;
     int vessaDressSortingOrder = 0;
     Foreground _cannon, _goals;
+    /// What of the template a dialog hides, to be shown again when it goes.
+    std::vector<Ref<Drawable>> _covered;
 
     Ref<SuperAimTutorial> superAimTutorialUtil;
     Ref<Ball> superAimDummyBall;

@@ -170,7 +170,6 @@ void LandscapeTutorialsManager::PackStep(int step) {
         PointAt(bar.boostersPackButton, fakeBoostersPackButton, "airdrop_1");
         Report("_boosters_pack_activation_displayed");
     }
-    bar.superAimButton->button->interactable = false;
     Messenger::AddListener(events::PowerUpSelected, this, &Self::OnPowerUpSelected);
 }
 
@@ -180,8 +179,6 @@ void LandscapeTutorialsManager::OnPackSelected(bool fireball) {
     (fireball ? fakeFireballButton : fakeBoostersPackButton)->SetActive(false);
     Report(fireball ? "_fireball_powerup_activated" : "_boosters_pack_activated");
     settingsButton->interactable = true;
-    bar.superAimButton->button->interactable = true;
-    bar.sunBlastButton->button->interactable = true;
     Block(fireball ? bar.boostersPackButton : bar.fireballButton, false);
     KeepBright(*taught);
     LeaveToPlayer(taught);
@@ -283,7 +280,6 @@ void LandscapeTutorialsManager::ConcludeSunBlast() {
 
     PowerUpsButtonsManager& bar = *powerUpsButtonsManager;
     EnableButtons(true);
-    bar.superAimButton->button->interactable = true;
     Block(bar.boostersPackButton, false);
     Block(bar.fireballButton, false);
     LeaveToPlayer(bar.sunBlastButton);

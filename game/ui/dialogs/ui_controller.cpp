@@ -48,6 +48,10 @@ void UIController::PopoverAction(std::optional<bool> overlay, Action callback, U
     PopoverAction(overlay, std::move(callback), sound);
 }
 
+bool UIController::IsDialogUp() {
+    return (Overlay::IsInstanceValid() && Overlay::Instance()->IsShowed()) || Popover::AnyOnShow();
+}
+
 void UIController::Hold(PopupQueued request) {
     if (Instance) Instance->popupsQueue.push_back(std::move(request));
 }

@@ -35,6 +35,9 @@ public:
     static void PopoverAction(std::optional<bool> overlay, Action callback, UISound sound);
     static void PopoverAction(std::optional<bool> overlay, Action callback, UISound sound, Color fadeColor);
 
+    /// A dialog is open or still closing, or the scene is dimmed or changing: the scene lies beneath.
+    static bool IsDialogUp();
+
     /// The back key went down in this frame, and no alert has a claim on it.
     static bool BackPressed();
 
