@@ -21,13 +21,18 @@ struct NearestStop {
 
 Rect Around(Vec2 from, Vec2 to, float radius) { return {glm::min(from, to) - radius, glm::max(from, to) + radius}; }
 
+/// How far off a trigger a circle may stand and still count as in it: one left where it met the trigger stands on its
+/// outline, up to the rounding of that point.
+constexpr float TRIGGER_SKIN = 1e-5f;
+
 bool Touches(const PlacedCollider& placed, Vec2 centre, float radius) {
     return NearestSurfacePoint(placed.outline, centre).distance < radius;
 }
 
 }  // namespace
 
-CastHit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask) {
+CastHit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
+                            TriggersAtStart atStart) {
     const float length = glm::length(direction);
     const bool moves = length > 0 && distance > 0;
     const Vec2 heading = moves ? direction / length : Vec2(0);
@@ -36,6 +41,8 @@ CastHit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float dis
     NearestStop ahead, startedIn;
     bool solidAhead = false;
     PhysicsWorld::Get().colliders.Query(swept, mask, [&](const PlacedCollider& placed) {
+        const bool passed = placed.trigger && atStart == TriggersAtStart::Passed;
+        if (passed && Touches(placed, origin, radius + TRIGGER_SKIN)) return;
         if ((placed.trigger || !moves) && Touches(placed, origin, radius)) {
             startedIn.Offer(placed, {origin, -heading, 0});
         } else if (const auto stop = SweepCircle(placed.outline, origin, radius, heading, distance)) {

@@ -20,12 +20,21 @@ struct CastHit {
 
 namespace Physics {
 
+/// What a cast makes of a trigger that the circle stands in, or just touches, where it starts.
+enum class TriggersAtStart {
+    /// Hit at fraction 0, with point and centroid at the origin, unless a solid lies ahead.
+    Met,
+    /// Left out, as already met: the cast finds only the triggers that the circle enters on its way.
+    Passed,
+};
+
 /// The first collider, solid or trigger, that a moving circle meets. It is exact and allocates nothing.
 /// - A solid that the circle already touches is hit, at fraction 0, only when the circle moves into it.
-/// - A trigger that it starts in is hit at fraction 0, with point and centroid at `origin`, unless a solid lies ahead.
+/// - A trigger that it starts in goes by `atStart`.
 /// - Without distance or direction it is an overlap test, which solids answer too.
 /// - Of two equally near, the one enabled first wins.
-CastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask = LayerMask::All());
+CastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask = LayerMask::All(),
+                   TriggersAtStart atStart = TriggersAtStart::Met);
 
 /// In the order in which they were enabled.
 std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerMask mask = LayerMask::All());

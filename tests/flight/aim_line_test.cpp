@@ -255,6 +255,39 @@ TEST_F(AimLineTest, TheLineHoldsThroughBumpersAndLaunchers) {
     }
 }
 
+// What a launcher sends on meets, in the rest of that step, a second launcher and the wall beneath it: the line
+// bounces off the wall where the ball does.
+TEST_F(AimLineTest, TheLineGoesOnFromALauncherAsTheBallDoes) {
+    // With the height of the higher launcher.
+    const std::pair<const char*, float> boards[] = {
+        {R"({"put": "launcher", "at": [0, 9], "angle": 180})", 9},
+        {R"({"put": "launcher", "at": [0, 9.55], "angle": 180}, {"put": "launcher", "at": [0, 9], "angle": 180})",
+         9.55f},
+    };
+    // The wall's top and the ball's radius, and where its centre first touches the higher launcher.
+    const float wallStop = 8.45f + 0.15f + 0.192f;
+    const float normalStep = Time::PhysicsStep();
+    for (const auto& [board, higher] : boards) {
+        Lay(std::string(board) + R"(, {"bricks": "stone*8", "line": [[-2.4, 8.45], [2.4, 8.45]]})");
+        const float meets = higher + 0.26f + 0.192f;
+        for (const float physicsStep : {0.023f, 0.033f}) {
+            Time::SetPhysicsStep(physicsStep);
+            for (const float speed : {4.f, 10.f, 16.f, 22.f}) {
+                for (const float lead : {0.f, 0.25f, 0.5f, 0.75f}) {
+                    SCOPED_TRACE(fmt::format("{} at a step of {} s, at {} u/s, {} of a step ahead", board, physicsStep,
+                                             speed, lead));
+                    const Vec2 from{0, meets + 0.01f + speed * physicsStep * lead}, velocity{0, -speed};
+                    const std::vector<Vec3> line = Predict(from, velocity, 3).trajectory;
+                    const float lowest = std::ranges::min(line | std::views::transform(&Vec3::y));
+                    EXPECT_GT(lowest, wallStop - 1e-3f) << "the line goes into the wall";
+                    Follows(from, velocity, 3);
+                }
+            }
+        }
+    }
+    Time::SetPhysicsStep(normalStep);
+}
+
 TEST_F(AimLineTest, TheLineEndsWhereSteamPutsTheBallOut) {
     Lay(R"({"put": "geyser", "at": [0, 8], "with": {"eternal": true}})");
     const Vec2 from{-2, 9}, velocity{6, 0};

@@ -1,5 +1,6 @@
 // A ball goes from computed flight to the engine and back, and through the elements that carry it, without gaining
 // any energy that its fall or the element has not given it.
+#include "elements/events.h"
 #include "elements/gadgets/horn.h"
 #include "elements/gadgets/portal_object.h"
 #include "tests/flight/flight_test.h"
@@ -244,6 +245,91 @@ TEST_F(HandOverTest, WhatCarriesABallSendsItOnWithTheEnergyThatItGivesWhereItMee
         }
     }
     std::cout << "The largest difference from the energy that the elements give: " << worst * 100 << "%\n";
+}
+
+// The rest of the step after a launcher is flown as any motion is: it meets a second launcher in its turn, strikes a
+// wall just past the first and bounces off it, and hears the water before the rim's flank beneath the surface.
+TEST_F(HandOverTest, WhatFollowsAPassageInTheRestOfItsStepIsMetInTurn) {
+    enum class Check { BOTH_BOOSTS, BOUNCES, WATER_FIRST };
+    struct Case {
+        const char* what;
+        std::string board;
+        /// Where the ball's centre first touches the launcher, as it falls straight down.
+        float meets;
+        Check check;
+    };
+    // A ball's centre meets a launcher this far from its own.
+    const float reach = 0.26f + 0.192f;
+    const Case cases[] = {
+        {"two launchers in a row",
+         R"({"put": "launcher", "at": [0, 9.3], "angle": 180}, {"put": "launcher", "at": [0, 8.75], "angle": 180})",
+         9.3f + reach, Check::BOTH_BOOSTS},
+        {"a launcher just above a wall",
+         R"({"put": "launcher", "at": [0, 9], "angle": 180},
+            {"bricks": "stone*8", "line": [[-2.4, 8.45], [2.4, 8.45]]})",
+         9 + reach, Check::BOUNCES},
+        // It falls beside a rim, whose flank under the surface stands in its way.
+        {"a launcher just above the water, beside a rim", R"({"put": "launcher", "at": [0.76, 5.1], "angle": 180})",
+         5.1f + reach, Check::WATER_FIRST},
+    };
+    // The wall's top, and the ball's radius, with the skin that the engine keeps about a brick.
+    const float wallStop = 8.45f + 0.15f + 0.192f - 0.02f;
+    const float gravity = glm::length(Physics::Gravity());
+    int hits = 0;
+    Messenger::AddListener(events::ObjectHit, stage.Get(), [&](Ref<CollisionableObject>, Ref<Ball>) { ++hits; });
+    Time::SetScale(1);
+    for (const Case& c : cases) {
+        for (const float physicsStep : QUALITY_STEPS) {
+            Time::SetPhysicsStep(physicsStep);
+            for (const float speed : {4.f, 10.f, 16.f, 22.f}) {
+                // Where in a step the ball meets the launcher.
+                for (const float lead : {0.f, 0.25f, 0.5f, 0.75f}) {
+                    for (const int bounces : {3, 0}) {
+                        SCOPED_TRACE(fmt::format("{} at a step of {} s, at {} u/s, {} of a step ahead, in {}", c.what,
+                                                 physicsStep, speed, lead,
+                                                 bounces > 0 ? "computed flight" : "the engine"));
+                        Lay(c.board);
+                        hits = 0;
+                        const float top = c.meets + 0.01f + speed * physicsStep * lead;
+                        Throw("normal", {c.check == Check::WATER_FIRST ? 0.76f : 0, top}, {0, -speed}, bounces);
+                        float lowest = top, highestAfter = -INFINITY;
+                        std::optional<float> below;
+                        bool tookIt = false;
+                        for (int step = 0; step < 60 && ball && !ball->IsGone(); ++step) {
+                            RunStep();
+                            if (!ball || !ball->Object()->IsActive()) break;
+                            const float y = ball->Object()->Position().y;
+                            tookIt = tookIt || ball->IsInWater();
+                            if (y < lowest) {
+                                lowest = y;
+                                highestAfter = y;
+                            }
+                            highestAfter = std::max(highestAfter, y);
+                            if (!below && y < 7.99f) below = EnergyOf(*ball);
+                        }
+                        if (c.check == Check::BOTH_BOOSTS) {
+                            // Each launcher adds 4 to the speed at which the ball meets it.
+                            const float second = c.meets - 0.55f;
+                            const float atFirst = std::sqrt(speed * speed + 2 * gravity * (top - c.meets)) + 4;
+                            const float atSecond = std::sqrt(atFirst * atFirst + 2 * gravity * (c.meets - second)) + 4;
+                            ASSERT_TRUE(below) << "it never got below the launchers";
+                            // In the tenth of a second since, the engine's steps and the closed form's grid move the
+                            // energy by a few tenths of a percent; a launcher missed takes a fifth of it.
+                            const float given = atSecond * atSecond / 2 + gravity * second;
+                            EXPECT_NEAR(*below, given, given * 0.01f);
+                        } else if (c.check == Check::BOUNCES) {
+                            EXPECT_GT(lowest, wallStop) << "it went into the wall";
+                            EXPECT_GT(highestAfter, lowest + 0.3f) << "it never bounced back";
+                        } else {
+                            EXPECT_TRUE(tookIt) << "the water never took it";
+                            EXPECT_EQ(hits, 0) << "the rim under the water counted it";
+                        }
+                        if (ball) DestroyNow(ball->Object());
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -214,7 +214,11 @@ private:
     Vec2 FlightPosition() const;
     void PlaceAt(Vec2 position, Vec2 velocity);
     void BeginSegment(const StepResult& from);
-    CastHit CastStep(Vec2 from, float steps = 1) const;
+    /// Along the arc from `from`, where the ball is after `fraction` of a step that stands for `steps`; the hit's
+    /// fraction is of the whole step.
+    CastHit CastStep(Vec2 from, float steps = 1, float fraction = 0) const;
+    /// What the ball does about what its step along the arc has met first, if anything.
+    void MeetOnArc(const FreeStep& free, const CastHit& hit, float clock);
     void LeaveTrigger();
     void CrossTrigger(Ref<glint::Collider> trigger);
     /// `clock` is `_aimedClock` at the start of the step.
@@ -225,10 +229,9 @@ private:
     void GlideOn();
     /// A contact in the rest of the step of a bounce is part of that bounce, and is not counted.
     void CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision, bool restOfABounce);
-    /// The course after a hit, and whether the rest of the step is still to be flown.
-    std::pair<StepResult, bool> Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
-                                        bool curvedCollision);
-    void PassUnsteered(const FreeStep& free);
+    /// The course after a hit, and where the rest of the step is to be flown from, if it is still to be flown.
+    std::pair<StepResult, std::optional<Vec2>> Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
+                                                       bool curvedCollision);
     /// None when the ball does not survive the rest of the step.
     std::optional<StepResult> CalculateFinalPositionRecursively(const StepRemainder& rest);
     /// Hands the hit to `BaseCollision`. False when that was the end of this ball.
@@ -261,6 +264,8 @@ private:
     bool fixedVelocity = false, fixedPosition = false;
     /// An element has set its velocity in engine flight.
     bool _steered = false;
+    /// Unsteered passes in this step, each looking further along the arc.
+    int _passesInStep = 0;
     bool fixedBallType = false, fixedBallTypeWithoutPhysics = false;
 
     Slide _slide;

@@ -19,6 +19,8 @@ namespace glint {
 namespace {
 
 constexpr float WATER_HEIGHT = 4.85f;
+/// How many triggers the rest of an engine step after a passage goes on through.
+constexpr int MOST_PASSES_IN_A_REST = 3;
 constexpr float EFFECT_DEPTH = -10;
 constexpr float TRAIL_LINGER_SECONDS = 2;
 /// In the box bottom's own space.
@@ -97,16 +99,49 @@ void Ball::PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObj
     }
 }
 
-// From `start` at `velocity`, for what is left of the engine's step after `met` of it, up to anything solid that it
-// meets, which the engine takes up in the next step.
+// From `start` at `velocity`, for what is left of the engine's step after `met` of it, as any motion goes: up to
+// anything solid that it meets, which the engine takes up in the next step, and through the triggers on the way, in
+// turn. A passage there steers the ball or puts it elsewhere as it meets it, and the ball goes on from there.
 void Ball::FlyRestOfStep(Vec2 start, Vec2 velocity, float met) {
-    const float rest = (1 - met) * Time::Delta();
     const Vec2 gravity = Physics::Gravity() * RigidBody()->gravityScale;
-    const Vec2 way = velocity * rest + gravity * (rest * rest / 2);
-    const CastHit hit = Physics::CircleCast(start, radius, way, glm::length(way), CastMasks::Flight());
-    const float share = hit && !hit.collider->IsTrigger() ? hit.fraction : 1;
-    Object()->SetPosition({start + way * share, 0});
-    SetVelocity(velocity + gravity * (rest * share));
+    std::vector<std::pair<Ref<CollisionableObject>, Ref<glint::Collider>>> passed;
+    for (int pass = 0;; ++pass) {
+        const float rest = (1 - met) * Time::Delta();
+        const Vec2 way = velocity * rest + gravity * (rest * rest / 2);
+        const CastHit hit = pass > MOST_PASSES_IN_A_REST
+                                ? CastHit()
+                                : Physics::CircleCast(start, radius, way, glm::length(way), CastMasks::Flight(),
+                                                      Physics::TriggersAtStart::Passed);
+        const float share = hit ? hit.fraction : 1;
+        const Vec2 place = start + way * share, reached = velocity + gravity * (rest * share);
+        Object()->SetPosition({place, 0});
+        SetVelocity(reached);
+        if (!hit || !hit.collider->IsTrigger()) break;
+
+        met += (1 - met) * share;
+        start = place;
+        velocity = reached;
+        const Ref<SceneObject> object = hit.collider->Object();
+        const Ref<CollisionableObject> element = object->Get<CollisionableObject>();
+        if (object->Tag() == "Hole") {
+            OnTriggerEnter(hit.collider);
+        } else if (object->Tag() == "CollisionableObject" && ElementKinds::IsPassage(element) && !HasEnded()) {
+            _steered = false;
+            alreadyCollided = false;
+            BaseCollision(object, {0, 1}, reached, {}, element);
+            if (HasEnded() || !Object()->IsActive()) return;
+            passed.emplace_back(element, hit.collider);
+            start = Object()->Position2D();
+            if (_steered) velocity = RigidBody()->velocity;
+        }
+    }
+    // The engine tells of leaving only what it has seen the ball in.
+    const Vec2 end = Object()->Position2D();
+    for (const auto& [element, trigger] : passed) {
+        const std::vector<Ref<glint::Collider>> inside =
+            Physics::OverlapCircle(end, radius, LayerMask().With(trigger->Object()->Layer()));
+        if (std::ranges::find(inside, trigger) == inside.end()) ElementKinds::LeavePassThrough(element, Collider());
+    }
 }
 
 void Ball::BaseCollision(Ref<SceneObject> objectCollided, Vec2 collisionNormal, Vec2 incomingVelocity,

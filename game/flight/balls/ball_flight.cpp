@@ -23,6 +23,8 @@ constexpr float JOINT_HIT_FORCE = 200;
 constexpr float JOINT_SLIDE_FORCE = 35;
 constexpr int PUSHABLE_LAYER = 15;
 constexpr float PUSHABLE_FORCE = 16;
+/// How many unsteered passes one step looks beyond, which overlapping triggers could otherwise make endless.
+constexpr int MOST_PASSES_IN_A_STEP = 3;
 /// What the sum of many short steps may fall short of a whole one.
 constexpr float STEP_ROUNDING = 1e-3f;
 
@@ -30,14 +32,6 @@ constexpr float STEP_ROUNDING = 1e-3f;
 void ChangeTrigger(Ref<Collider>& current, Ref<Collider> next, const Ball& ball) {
     const Ref<Collider> left = std::exchange(current, next);
     if (left && left != next) ElementKinds::LeavePassThrough(left->Get<CollisionableObject>(), ball.Collider());
-}
-
-/// The water that a ball of that size stands in there, if any.
-Ref<Collider> WaterAround(Vec2 centre, float radius) {
-    for (const Ref<Collider>& collider : Physics::OverlapCircle(centre, radius, CastMasks::Flight())) {
-        if (collider->Object()->Tag() == "Hole") return collider;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ void Ball::Move() {
     const float clock = std::exchange(_aimedClock, _aimedClock + AimedSteps());
     // The rest of a bounce's step flies on past the water's surface, and a cast from within the water finds what is
     // solid ahead before the water: the ball hears the water before anything else that it meets.
-    const Ref<glint::Collider> water = HasEnded() ? nullptr : WaterAround(FlightPosition(), radius);
+    const Ref<glint::Collider> water = HasEnded() ? nullptr : WaterAround(FlightPosition(), AsProjectile());
     if (water) OnTriggerEnter(water);
     if (_glide) {
         GlideOn();
@@ -126,7 +120,11 @@ void Ball::Move() {
     const FreeStep free{FlightPosition(),
                         CalculatePosition(originSegmentPoint, initialVelocity, step + 1, -1, gravityScale),
                         AccummulatedVelocity(initialVelocity, step, -1, gravityScale)};
-    const CastHit hit = CastStep(free.currentPoint);
+    MeetOnArc(free, CastStep(free.currentPoint), clock);
+    StopIfStalled();
+}
+
+void Ball::MeetOnArc(const FreeStep& free, const CastHit& hit, float clock) {
     if (hit && hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
 
     // Between the steps of a slide at the pace of aiming the ball flies on, as it does there within a step.
@@ -146,8 +144,8 @@ void Ball::Move() {
         // Whatever velocity was forced is overwritten here, and must not be taken for one at the next hit.
         fixedVelocity = false;
         PlaceAt(free.nextPoint, free.incomingVelocity);
+        if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
     }
-    StopIfStalled();
 }
 
 bool Ball::SlideAtThePaceOfAiming(float clock) {
@@ -180,13 +178,17 @@ void Ball::GlideOn() {
     BeginSegment(end);
 }
 
-CastHit Ball::CastStep(Vec2 from, float steps) const {
+CastHit Ball::CastStep(Vec2 from, float steps, float fraction) const {
+    const float start = step + fraction * steps;
     const auto cast = [&](LayerMask mask) {
-        return CastAlongArc(originSegmentPoint, initialVelocity, step, step + steps, from, AsProjectile(), mask);
+        return CastAlongArc(originSegmentPoint, initialVelocity, start, step + steps, from, AsProjectile(), mask);
     };
-    const CastHit hit = cast(CastMasks::Flight());
+    CastHit hit = cast(CastMasks::Flight());
     const bool shovedAside = hit && splineGemsCollider && hit.collider->Object()->Tag() == "PhysicsObject";
-    return shovedAside ? cast(CastMasks::FlightWithoutLooseObjects()) : hit;
+    if (shovedAside) hit = cast(CastMasks::FlightWithoutLooseObjects());
+    // As a share of the whole step.
+    if (hit) hit.fraction = fraction + (1 - fraction) * hit.fraction;
+    return hit;
 }
 
 void Ball::CrossTrigger(Ref<glint::Collider> trigger) {
@@ -215,15 +217,24 @@ void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
     if (fixedBallType) radius = GetFutureBallPrefab(futureType, *this).Prototype()->Get<Ball>()->radius;
 
     const bool passes = ElementKinds::IsPassThrough(obstacle.element) && !(curvedCollision && _slide.IsActive());
-    if (passes && !fixedPosition && !(fixedVelocity && lastVelocity != incoming)) return PassUnsteered(free);
+    if (passes && !fixedPosition && !(fixedVelocity && lastVelocity != incoming)) {
+        // Nothing steered it, so it keeps to its arc, and meets what lies on it beyond, up to three things deep.
+        fixedVelocity = false;
+        alreadyCollided = false;
+        const bool deep = ++_passesInStep > MOST_PASSES_IN_A_STEP;
+        const CastHit further = deep ? CastHit() : CastStep(obstacle.hit.centroid, _slideSteps, obstacle.hit.fraction);
+        MeetOnArc(free, further, clock);
+        _passesInStep = 0;
+        return;
+    }
 
-    auto [result, goesOn] = Rebound(obstacle, free, incoming, curvedCollision);
-    if (goesOn) {
+    auto [result, restFrom] = Rebound(obstacle, free, incoming, curvedCollision);
+    if (restFrom) {
         _bounceStepEnd = std::max(_bounceStepEnd, std::floor(clockAtHit) + 1);
         // The share of the step used up, of a step that stands for `_slideSteps`.
         const float used = _slideSteps > 1 ? 1 - (1 - obstacle.hit.fraction) * _slideSteps : obstacle.hit.fraction;
-        const std::optional<StepResult> end = CalculateFinalPositionRecursively(
-            {RestartPoint(obstacle.hit, radius), result.velocity, used, result.slide});
+        const std::optional<StepResult> end =
+            CalculateFinalPositionRecursively({*restFrom, result.velocity, used, result.slide});
         if (!end) return;
         result = *end;
     }
@@ -234,15 +245,6 @@ void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
     } else {
         BeginSegment(result);
     }
-    if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
-}
-
-// Nothing steered it, so it keeps to its arc, and gravity goes on working.
-void Ball::PassUnsteered(const FreeStep& free) {
-    fixedVelocity = false;
-    ++step;
-    if (_slide.IsActive()) _slide.Advance(glm::distance(free.currentPoint, free.nextPoint));
-    PlaceAt(free.nextPoint, free.incomingVelocity);
     if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
 }
 
@@ -278,7 +280,12 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
     if (Ball* successor = _successor.Get()) {
         StepResult bounce = obstacle.Bounce(AsProjectile(), incomingVelocity, successor->TakeForcedVelocity());
         if (const std::optional<Vec2> position = successor->TakeForcedPosition()) {
-            bounce = obstacle.Relocate(AsProjectile(), bounce, *position, obstacle.hit.fraction);
+            bounce.PutAt(*position);
+            const std::optional<StepResult> end =
+                obstacle.Hides() ? std::nullopt
+                                 : successor->CalculateFinalPositionRecursively(
+                                       {*position, bounce.velocity, obstacle.hit.fraction, bounce.slide});
+            if (end) bounce = *end;
         }
         successor->BeginSegment(bounce);
         successor->skipIfCollidedWith = obstacle.object;
@@ -286,8 +293,8 @@ bool Ball::Survives(const Obstacle& obstacle, Vec2 incomingVelocity) {
     return false;
 }
 
-std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
-                                          bool curvedCollision) {
+std::pair<StepResult, std::optional<Vec2>> Ball::Rebound(const Obstacle& obstacle, const FreeStep& free, Vec2 incoming,
+                                                         bool curvedCollision) {
     const std::optional<Vec2> forced = TakeForcedVelocity();
     StepResult result{free.nextPoint, forced.value_or(incoming), _slide};
     bool goesOn = false;
@@ -296,17 +303,18 @@ std::pair<StepResult, bool> Ball::Rebound(const Obstacle& obstacle, const FreeSt
         const Vec2 contact = CalculatePosition(originSegmentPoint, initialVelocity, steps, -1, gravityScale);
         result = obstacle.SlideOn(AsProjectile(), free.currentPoint, contact, result.velocity, _slide, _slideSteps);
         goesOn = result.outsideSpline;
-    } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
+    } else {
+        // Off anything else, or on through a passage that steers it.
         result = obstacle.Bounce(AsProjectile(), incoming, forced);
         goesOn = true;
-    } else {
-        result = obstacle.SteerThrough(AsProjectile(), result.velocity, _slide);
     }
     if (result.stop) simulatedBounces = 0;
 
     const std::optional<Vec2> position = TakeForcedPosition();
-    if (position) result = obstacle.Relocate(AsProjectile(), result, *position, obstacle.hit.fraction);
-    return {result, goesOn && !position};
+    if (!position) return {result, goesOn ? std::optional(RestartPoint(obstacle.hit, radius)) : std::nullopt};
+    if (!obstacle.Hides()) return {result, position};
+    result.PutAt(*position);
+    return {result, std::nullopt};
 }
 
 std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRemainder& rest) {
@@ -322,10 +330,15 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     if (!Survives(obstacle, incoming)) return std::nullopt;
     StepResult bounce = obstacle.Bounce(projectile, rest.AtStep(hit), incoming, TakeForcedVelocity());
     PushBack(obstacle, bounce.velocity - incoming, false);
+    StepRemainder further = rest.After(hit, bounce, radius);
     if (const std::optional<Vec2> position = TakeForcedPosition()) {
-        return obstacle.Relocate(projectile, bounce, *position, rest.FractionAt(hit));
+        if (obstacle.Hides()) {
+            bounce.PutAt(*position);
+            return bounce;
+        }
+        further.position = *position;
     }
-    return CalculateFinalPositionRecursively(rest.After(hit, bounce, radius));
+    return CalculateFinalPositionRecursively(further);
 }
 
 std::optional<Vec2> Ball::TakeForcedVelocity() {

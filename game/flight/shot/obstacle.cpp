@@ -3,6 +3,7 @@
 #include "elements/base/collisionable_object.h"
 #include "elements/covers/cover.h"
 #include "flight/curves/spline.h"
+#include "flight/shot/element_kinds.h"
 
 namespace glint {
 
@@ -45,23 +46,13 @@ StepResult Obstacle::Bounce(const Projectile& ball, Vec2 incomingVelocity, std::
 StepResult Obstacle::Bounce(const Projectile& ball, const CastHit& atStep, Vec2 incomingVelocity,
                             std::optional<Vec2> fixedVelocity) const {
     const int piece = element ? element->Index().value_or(0) : 0;
-    return PhysicsSimulation::SimulateBounce(ball, atStep, incomingVelocity, Curve(), piece, fixedVelocity);
+    // A ball goes on through a passage at the velocity that it steers, or at its own.
+    const bool passes = !Curve() && ElementKinds::IsPassThrough(element);
+    const std::optional<Vec2> velocity = passes ? fixedVelocity.value_or(incomingVelocity) : fixedVelocity;
+    return PhysicsSimulation::SimulateBounce(ball, atStep, incomingVelocity, Curve(), piece, velocity);
 }
 
-StepResult Obstacle::SteerThrough(const Projectile& ball, Vec2 forcedVelocity, const Slide& slide) const {
-    return PhysicsSimulation::Coast(ball, {hit.centroid, forcedVelocity, hit.fraction, slide});
-}
-
-StepResult Obstacle::Relocate(const Projectile& ball, const StepResult& bounce, Vec2 position, float used) const {
-    if (element && element->BounceDelay() > 0) {
-        StepResult hidden = bounce;
-        hidden.PutAt(position);
-        return hidden;
-    }
-    StepResult result = PhysicsSimulation::Coast(ball, {position, bounce.velocity, used, bounce.slide});
-    result.stop = bounce.stop;
-    return result;
-}
+bool Obstacle::Hides() const { return element && element->BounceDelay() > 0; }
 
 StepResult Obstacle::SlideOn(const Projectile& ball, Vec2 position, Vec2 contact, Vec2 velocity, const Slide& slide,
                              float steps) const {

@@ -30,16 +30,14 @@ public:
     /// The cover is asked first.
     std::optional<Vec2> ForcedVelocity(Vec2 incomingVelocity, Ref<CollisionableObject> previousCurvedObject) const;
     std::optional<Vec2> ForcedPosition(Vec2 incomingVelocity) const;
+    /// Off it, or on through it at the velocity that it steers when it is a passage.
     StepResult Bounce(const Projectile& ball, Vec2 incomingVelocity, std::optional<Vec2> fixedVelocity) const;
     /// The same for a hit in what is left of a step, given with its fraction of the whole step.
     StepResult Bounce(const Projectile& ball, const CastHit& atStep, Vec2 incomingVelocity,
                       std::optional<Vec2> fixedVelocity) const;
-    /// The rest of the step after a pass-through element has steered the ball, from where the ball met it.
-    StepResult SteerThrough(const Projectile& ball, Vec2 forcedVelocity, const Slide& slide) const;
-    /// The element has put the ball at `position`, as it met it with `used` of the step gone, to go on at the velocity
-    /// of `bounce`. One that it hides for a while comes out there at that velocity; one put there at once flies the
-    /// rest of the step from there.
-    StepResult Relocate(const Projectile& ball, const StepResult& bounce, Vec2 position, float used) const;
+    /// A ball that it puts elsewhere stays hidden for a while, and comes out there at the velocity that it was given;
+    /// one put there at once flies the rest of the step from there, meeting what it meets on the way.
+    bool Hides() const;
     /// A step along its curve, or `steps` taken as one, with the velocity turned to where the ball really goes. The
     /// ball has `velocity` at `contact`, on its arc where it meets the curve.
     StepResult SlideOn(const Projectile& ball, Vec2 position, Vec2 contact, Vec2 velocity, const Slide& slide,

@@ -126,7 +126,8 @@ CastHit CastAlongArc(Vec2 initialPosition, Vec2 initialVelocity, float fromStep,
         const bool last = corner >= end;
         const float endOfPiece = last ? end : corner;
         const Vec2 b = last ? at(end) : at(corner);
-        CastHit hit = Physics::CircleCast(a, ball.radius, b - a, glm::distance(a, b), layerMask);
+        CastHit hit = Physics::CircleCast(a, ball.radius, b - a, glm::distance(a, b), layerMask,
+                                          Physics::TriggersAtStart::Passed);
         if (hit) {
             const float time = startOfPiece + hit.fraction * (endOfPiece - startOfPiece);
             hit.fraction = end > start ? (time - start) / (end - start) : hit.fraction;
@@ -207,12 +208,19 @@ Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit
 
 CastHit CastRemainder(const Projectile& ball, const StepRemainder& rest, Vec2 direction, Vec2 end) {
     if (rest.fractionConsumed >= 1 || rest.recursionLevel >= MOST_BOUNCES_IN_A_REMAINDER) return {};
-    const CastHit hit =
-        Physics::CircleCast(rest.position, ball.radius, direction, glm::distance(rest.position, end), ball.layerMask);
+    const CastHit hit = Physics::CircleCast(rest.position, ball.radius, direction, glm::distance(rest.position, end),
+                                            ball.layerMask, Physics::TriggersAtStart::Passed);
     if (!hit || rest.FractionAt(hit) >= 1) return {};
     // Water is nothing to bounce off; the next step finds it.
     const Obstacle obstacle(hit);
     return obstacle.IsIgnored() || obstacle.HasTag("Hole") ? CastHit() : hit;
+}
+
+Ref<Collider> WaterAround(Vec2 centre, const Projectile& ball) {
+    for (const Ref<Collider>& collider : Physics::OverlapCircle(centre, ball.radius, ball.layerMask)) {
+        if (collider->Object()->Tag() == "Hole") return collider;
+    }
+    return nullptr;
 }
 
 StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest,

@@ -100,7 +100,8 @@ Vec2 AccummulatedVelocity(Vec2 initialVelocity, float step, float timeStep, floa
 
 /// Casts a ball along its arc from `fromStep` to `toStep`, on the very path that `CalculatePosition` takes between the
 /// points of the default grid, whatever the physics step. `from` is where the ball is. The hit's fraction is the share
-/// of the time from `fromStep` to `toStep`, so that any physics step finds a hit at the same place and moment.
+/// of the time from `fromStep` to `toStep`, so that any physics step finds a hit at the same place and moment. A
+/// trigger is met where the ball enters it: one that it stands in at `from` has been met already.
 CastHit CastAlongArc(Vec2 initialPosition, Vec2 initialVelocity, float fromStep, float toStep, Vec2 from,
                      const Projectile& ball, LayerMask layerMask, float timeStep = -1);
 
@@ -129,8 +130,13 @@ Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit
 /// Where the remainder ends if nothing is in the way.
 StepResult Coast(const Projectile& ball, const StepRemainder& rest, float timeStep = -1);
 
-/// What the remainder meets on its way to `end`; nothing once the step is used up, or three further bounces deep.
+/// What the remainder meets on its way to `end`, solid or a trigger that it enters; nothing once the step is used up,
+/// or three further bounces deep.
 CastHit CastRemainder(const Projectile& ball, const StepRemainder& rest, Vec2 direction, Vec2 end);
+
+/// The water that the ball stands in there, if any. Casts meet a trigger only where the ball enters it, so a ball that
+/// the rest of a step has carried below the surface hears the water by this at the start of the next.
+Ref<Collider> WaterAround(Vec2 centre, const Projectile& ball);
 
 /// Finishes a step without a ball and without any effect on the board.
 StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepRemainder& rest,

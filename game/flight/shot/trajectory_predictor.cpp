@@ -10,6 +10,8 @@ namespace {
 using namespace PhysicsSimulation;
 using Element = Ref<CollisionableObject>;
 
+/// How many unsteered passes one step looks beyond, as the ball does.
+constexpr int MOST_PASSES_IN_A_STEP = 3;
 /// Below the water, where nothing more can happen.
 constexpr float LOWEST_HEIGHT = 2.83f;
 
@@ -94,12 +96,16 @@ private:
     }
 
     void Step() {
+        _passesInStep = 0;
         const Vec2 current = ArcPoint(_arcStep), next = ArcPoint(_arcStep + 1);
         _data.trajectory.emplace_back(current, 0);
         if (PointIndex() - _lastContactIndex >= CHAIN_MEMORY_STEPS) _memory.previousCurvedObject = nullptr;
 
-        const CastHit hit = CastAlongArc(_arcStart, _arcVelocity, _arcStep, _arcStep + 1, current, _query.ball,
-                                         _query.ball.layerMask, _query.timeStep);
+        // Carried below the surface by the rest of the last step, it ends in the water where it is, as the ball does.
+        const Ref<Collider> water = WaterAround(current, _query.ball);
+        const CastHit hit = water ? CastHit{water, current, {0, 1}, current, 0}
+                                  : CastAlongArc(_arcStart, _arcVelocity, _arcStep, _arcStep + 1, current, _query.ball,
+                                                 _query.ball.layerMask, _query.timeStep);
         if (hit) {
             const Obstacle obstacle(hit);
             if (!obstacle.IsIgnored()) return Meet(obstacle, current, next);
@@ -136,7 +142,7 @@ private:
         if (response) {
             BeginArc(*response);
         } else {
-            GoOnThrough(current, next);
+            GoOnThrough(obstacle.hit, current, next);
         }
         _ended = _ended || endsAfter;
     }
@@ -156,20 +162,26 @@ private:
                                                    _query.timeStep, ball.gravityScale);
             result = obstacle.SlideOn(ball, current, contact, result.velocity, _slide);
             goesOn = result.outsideSpline;
-        } else if (!ElementKinds::IsPassThrough(obstacle.element)) {
-            result = obstacle.Bounce(ball, incoming, forced);
-            goesOn = true;
-        } else if (result.velocity == incoming) {
+        } else if (ElementKinds::IsPassThrough(obstacle.element) && result.velocity == incoming) {
             return std::nullopt;
         } else {
-            result = obstacle.SteerThrough(ball, result.velocity, _slide);
+            // Off anything else, or on through a passage that steers it.
+            result = obstacle.Bounce(ball, incoming, forced);
+            goesOn = true;
         }
 
+        std::optional<Vec2> restFrom;
         if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-            result = obstacle.Relocate(ball, result, *position, obstacle.hit.fraction);
+            if (obstacle.Hides()) {
+                result.PutAt(*position);
+            } else {
+                restFrom = position;
+            }
         } else if (goesOn) {
-            const StepRemainder rest{RestartPoint(obstacle.hit, ball.radius), result.velocity, obstacle.hit.fraction,
-                                     result.slide};
+            restFrom = RestartPoint(obstacle.hit, ball.radius);
+        }
+        if (restFrom) {
+            const StepRemainder rest{*restFrom, result.velocity, obstacle.hit.fraction, result.slide};
             const bool stop = result.stop;
             endsAfter = CalculateFinalPositionRecursively(ball, rest, _memory, result);
             result.stop = stop;
@@ -177,8 +189,20 @@ private:
         return result;
     }
 
-    void GoOnThrough(Vec2 current, Vec2 next) {
+    /// Unsteered, the ball keeps to its arc and meets what lies on it beyond, as the ball does, up to three things
+    /// deep.
+    void GoOnThrough(const CastHit& passed, Vec2 current, Vec2 next) {
+        if (++_passesInStep <= MOST_PASSES_IN_A_STEP) {
+            const float from = passed.fraction;
+            CastHit further = CastAlongArc(_arcStart, _arcVelocity, _arcStep + from, _arcStep + 1, passed.centroid,
+                                           _query.ball, _query.ball.layerMask, _query.timeStep);
+            if (further && !Obstacle(further).IsIgnored()) {
+                further.fraction = from + (1 - from) * further.fraction;
+                return Meet(Obstacle(further), current, next);
+            }
+        }
         if (_slide.IsActive()) _slide.Advance(glm::distance(current, next));
+        _memory.trigger = nullptr;
         ++_arcStep;
     }
 
@@ -250,7 +274,7 @@ private:
     int _lastContactIndex = 0;
     std::optional<PaintColor> _paint;
 
-    int _contacts = 0, _slowBounces = 0;
+    int _contacts = 0, _slowBounces = 0, _passesInStep = 0;
     int _drawnContacts;
     std::optional<Vec2> _indicator;
     bool _ended = false;
@@ -280,11 +304,15 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
 
     const Vec2 incoming = VelocityAt(ball, rest, hit);
     result = obstacle.Bounce(ball, rest.AtStep(hit), incoming, Steer(obstacle, incoming, memory));
+    StepRemainder further = rest.After(hit, result, ball.radius);
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
-        result = obstacle.Relocate(ball, result, *position, rest.FractionAt(hit));
-        return false;
+        if (obstacle.Hides()) {
+            result.PutAt(*position);
+            return false;
+        }
+        further.position = *position;
     }
-    return CalculateFinalPositionRecursively(ball, rest.After(hit, result, ball.radius), memory, result);
+    return CalculateFinalPositionRecursively(ball, further, memory, result);
 }
 
 }  // namespace glint::TrajectoryPredictor
