@@ -8,6 +8,7 @@
 #include "core/levels/level.h"
 #include "core/localization/localization.h"
 #include "elements/board.h"
+#include "engine/input/input.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,7 @@
 #include "flight/balls/ball.h"
 #include "flight/cannon/ball_pool.h"
 #include "flight/cannon/cannon.h"
+#include "flight/cannon/zooming_glass.h"
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
 #include "play/modes/game_mode.h"
@@ -28,9 +30,11 @@
 #include "tests/support/game_test.h"
 #include "tools/players/aiming.h"
 #include "tools/players/prompts.h"
+#include "tools/playtest/driver.h"
 #include "tools/playtest/game_state.h"
 #include "tutorials/intro_tutorial.h"
 #include "tutorials/level/landscape_tutorials_manager.h"
+#include "ui/dialogs/ui_controller.h"
 #include "ui/events.h"
 
 namespace glint {
@@ -418,6 +422,101 @@ TEST_F(LessonTest, ATapThatADialogTakesIsNotTheLessonsTap) {
     EXPECT_EQ(Teacher().activeTutorial, TutorialsSteps::Sun_Blast_step4);
     Play("tap 0.5 0.4\nwait 1");
     EXPECT_FALSE(Teacher().instantiatedTutorial);
+}
+
+/// What a gesture on the board could change.
+struct Seen {
+    float barrel;
+    Vec3 bomb;
+    int balls;
+    bool flying, magnifier;
+    TutorialsSteps step;
+    bool operator==(const Seen&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+        return out << fmt::format("barrel {} bomb ({}, {}) balls {} flying {} magnifier {} step {}", seen.barrel,
+                                  seen.bomb.x, seen.bomb.y, seen.balls, seen.flying, seen.magnifier,
+                                  EnumName(seen.step));
+    }
+};
+
+TEST_F(LessonTest, NoGestureUnderADialogReachesTheBoard) {
+    struct Dialog {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+    };
+    const Dialog alert{"alert", [] { Messenger::Broadcast(events::ShowMessage, std::string("_okSaved."), nullptr); },
+                       "click Ok"};
+    const Dialog pause{"pause", [this] { Play("click Pause\nawait dialogs SettingsPopoverLandscape"); },
+                       "click Resume"};
+    // Beside each dialog as well as on it, and long enough to bring up the aim magnifier.
+    const char* const gestures[] = {"drag 0.3 0.8 0.7 0.6 0.6", "drag 0.5 0.5 0.2 0.4 0.6", "hold 0.5 0.85 1.5",
+                                    "tap 0.5 0.85", "tap 0.5 0.5"};
+    // A press on the board under a dialog that the back key closes while the finger is still down, before it moves.
+    const auto closeMidway = [this] {
+        InputFeed::Press(PointAt(0.3f, 0.8f));
+        Game().Frame();
+        InputFeed::PressKey(Key::Escape);
+        Game().Frame();
+        InputFeed::ReleaseKey(Key::Escape);
+        EXPECT_TRUE(Game().WaitUntil([] { return !UIController::IsDialogUp(); }, 5));
+        for (float x = 0.3f; x <= 0.7f; x += 0.02f) {
+            InputFeed::Move(PointAt(x, 0.6f));
+            Game().Frame();
+        }
+        InputFeed::Release(PointAt(0.7f, 0.6f));
+        Play("wait 1");
+    };
+    const auto look = [] {
+        const Ref<SceneObject> bomb = Scenes::FindWithTag("Bomb");
+        const auto teacher = Scenes::FindFirst<LandscapeTutorialsManager>();
+        return Seen{Referee().cannon->Angle(),
+                    bomb ? bomb->Position() : Vec3(0),
+                    Referee().cannon->RemainingBalls(),
+                    Referee().numBallsAlive > 0,
+                    ZoomingGlass::visible(),
+                    teacher ? teacher->activeTutorial : TutorialsSteps{}};
+    };
+    const auto everyGesture = [&](const std::vector<const Dialog*>& dialogs) {
+        for (const Dialog* dialog : dialogs) {
+            for (const char* gesture : gestures) {
+                SCOPED_TRACE(fmt::format("{} under the {}", gesture, dialog->name));
+                const Seen before = look();
+                dialog->open();
+                Play(fmt::format("wait 1\n{}", gesture));
+                EXPECT_FALSE(ZoomingGlass::visible());
+                Play(fmt::format("{}\nawait no dialogs\nwait 1", dialog->close));
+                EXPECT_EQ(look(), before);
+            }
+            SCOPED_TRACE(fmt::format("the {} closing mid-gesture", dialog->name));
+            const Seen before = look();
+            dialog->open();
+            Play("wait 1");
+            closeMidway();
+            EXPECT_EQ(look(), before);
+        }
+    };
+
+    Boot();
+    Play("level 5 0");
+    Game().WaitUntil([] { return Referee().HasEntered() && Referee().numBallsAlive == 0; }, 40);
+    // The cannon is filled.
+    Play("wait 3");
+    everyGesture({&alert, &pause});
+    // With no dialog up the same drag aims.
+    const float barrel = Referee().cannon->Angle();
+    Play("drag 0.3 0.8 0.7 0.6 0.6\nwait 0.5");
+    EXPECT_NE(Referee().cannon->Angle(), barrel);
+
+    Enter(Tutorials::SUN_BLAST);
+    for (int answers = 0; answers < 8 && !AwaitText("sunblast_2"); ++answers) AnswerPrompt(Game());
+    ASSERT_TRUE(AwaitText("sunblast_2"));
+    Play("wait 2");
+    everyGesture({&alert});
+    // With no dialog up a drag carries the bomb along.
+    const Vec3 bomb = Scenes::FindWithTag("Bomb")->Position();
+    Play("drag 0.5 0.5 0.3 0.4 0.6\nwait 1");
+    EXPECT_NE(Scenes::FindWithTag("Bomb")->Position(), bomb);
 }
 
 TEST_F(LessonTest, TheTaughtShotsPayOff) {

@@ -39,9 +39,12 @@ void GesturesHandler::OnStart() {
 }
 
 void GesturesHandler::OnFrame() {
-    if (!Input::PointerPressed()) return;
-    _overInterface = IsPointerOverInterface();
-    _underDialog = UIController::IsDialogUp();
+    if (Input::PointerPressed()) _overInterface = IsPointerOverInterface();
+}
+
+bool GesturesHandler::TouchIsTheBoards() {
+    if (UIController::IsDialogUp()) _underDialog = true;
+    return !_underDialog;
 }
 
 bool GesturesHandler::IsPointerOverInterface() {
@@ -53,7 +56,7 @@ bool GesturesHandler::IsPointerOverInterface() {
 void GesturesHandler::OnDrag(const Gesture& gesture) {
     if (gesture.state == GestureState::InProgress && (!_dragging || gesture.delta == Vec2(0))) return;
     _dragging = gesture.state != GestureState::Ended;
-    if (!_dragging) return;
+    if (!_dragging || !TouchIsTheBoards()) return;
 
     if (_draggingBomb) {
         SendBroadcast(events::BombMoved, WorldPointOf(gesture));
@@ -63,16 +66,25 @@ void GesturesHandler::OnDrag(const Gesture& gesture) {
 }
 
 void GesturesHandler::OnTap(const Gesture& gesture) {
+    // The dialog's buttons answer a tap first, and may just have opened or closed the dialog.
+    if (!TouchIsTheBoards()) return;
     if (!_dragging && !_overInterface && !_loseFocus) SendBroadcast(events::Shoot);
-    // A tap on a dialog, on one of its buttons or beside it, is the dialog's: it neither ends a lesson's step nor
-    // moves a bomb or opens a pack beneath it. The dialog's buttons answer it first, and may just have opened or
-    // closed the dialog.
-    if (!_underDialog && !UIController::IsDialogUp()) SendBroadcast(events::Tap, WorldPointOf(gesture));
+    SendBroadcast(events::Tap, WorldPointOf(gesture));
 }
 
-void GesturesHandler::OnLongPress(const Gesture&) { SendBroadcast(events::LongPress); }
-void GesturesHandler::OnFingerDown(const FingerEvent&) { SendBroadcast(events::FingerDown); }
-void GesturesHandler::OnFingerUp(const FingerEvent&) { SendBroadcast(events::FingerUp); }
+void GesturesHandler::OnLongPress(const Gesture&) {
+    if (TouchIsTheBoards()) SendBroadcast(events::LongPress);
+}
+
+void GesturesHandler::OnFingerDown(const FingerEvent&) {
+    // A second finger joins the first one's touch.
+    if (Input::Touches().size() <= 1) _underDialog = false;
+    if (TouchIsTheBoards()) SendBroadcast(events::FingerDown);
+}
+
+void GesturesHandler::OnFingerUp(const FingerEvent&) {
+    if (TouchIsTheBoards()) SendBroadcast(events::FingerUp);
+}
 
 bool GesturesHandler::Allows(std::string_view message) const {
     return _enabled && (allowedBroadcasts.empty() || std::ranges::count(allowedBroadcasts, message) > 0);

@@ -33,6 +33,9 @@ private:
     void OnFilterMessages(const std::vector<std::string>& names, bool replace);
     void OnCannonLoseFocus(bool lose);
     bool Allows(std::string_view message) const;
+    /// A touch under a dialog is the dialog's, from its start or from the moment one comes up to its end, even if
+    /// the dialog closes before it does: it neither aims nor fires, moves no bomb and ends no lesson's step.
+    bool TouchIsTheBoards();
 
     bool _enabled = false;
     /// Empty allows all.
@@ -42,7 +45,7 @@ private:
     bool _loseFocus = false;
     /// The present touch began there.
     bool _overInterface = false;
-    /// The present touch began while a dialog was up.
+    /// A dialog has been up during the present touch.
     bool _underDialog = false;
 };
 

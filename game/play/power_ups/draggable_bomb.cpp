@@ -8,6 +8,7 @@
 #include "engine/widgets/input_dispatcher.h"
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
+#include "ui/dialogs/ui_controller.h"
 #include "ui/effects/masked_background.h"
 
 namespace glint {
@@ -46,14 +47,15 @@ void DraggableBomb::OnFingerUp() {
 }
 
 void DraggableBomb::OnPress() {
-    // A dialog's button may lie over it.
+    // A dialog or one of its buttons may lie over it.
     const Ref<InputDispatcher> dispatcher = InputDispatcher::Current();
-    mouseDown = !dispatcher || !dispatcher->Selected();
+    mouseDown = !UIController::IsDialogUp() && (!dispatcher || !dispatcher->Selected());
     timeStamp = Time::PreciseReal();
 }
 
 void DraggableBomb::OnReleaseOver() {
-    const bool tapped = std::exchange(mouseDown, false) && !drag && Time::PreciseReal() - timeStamp < LONGEST_TAP;
+    const bool tapped = std::exchange(mouseDown, false) && !drag && !UIController::IsDialogUp() &&
+                        Time::PreciseReal() - timeStamp < LONGEST_TAP;
     if (!tapped || !enableExplode || std::exchange(exploding, true)) return;
     ExplodeDelayed(0);
     Messenger::Broadcast(events::BombDragFinished);
