@@ -119,6 +119,13 @@ Rect Image::PictureArea() const {
     return {area.Center() - half, area.Center() + half};
 }
 
+Rect Image::DrawnArea() const {
+    const Rect area = PictureArea(), shown = FilledPart(area);
+    if (!sprite || IsSliced() || mode == ImageMode::Tiled) return shown;
+    const Rect holds{area.min + area.Size() * sprite->visible.min, area.min + area.Size() * sprite->visible.max};
+    return {glm::max(shown.min, holds.min), glm::min(shown.max, holds.max)};
+}
+
 Rect Image::FilledPart(Rect area) const {
     const Vec2 empty = area.Size() * (1 - Clamp01(fill));
     switch (fillFrom) {

@@ -43,6 +43,10 @@ public:
     float PreferredWidth() const override { return NaturalSize().x; }
     float PreferredHeight(float) const override { return NaturalSize().y; }
 
+    /// Where it draws, in its widget's units: the part that it fills and, of a sprite that is neither sliced nor
+    /// tiled, only the part of the picture that holds anything.
+    Rect DrawnArea() const;
+
 private:
     void Paint(DrawQueue& queue, const Mat4& toWorld, Color shade) const override;
     bool IsSliced() const;

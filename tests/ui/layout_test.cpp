@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/markup.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/render/text/unicode.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/resources.h"
@@ -30,7 +31,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "map/nodes/level_button.h"
+#include "map/roadblocks/roadblock_popover.h"
 #include "play/dialogs/popover.h"
 #include "play/finale/final_bounce_effect.h"
 #include "tests/ui/level_screen_test.h"
@@ -1039,6 +1042,190 @@ TEST_P(LayoutTest, TheCreaturesHintInTheLevelDialogLiesOverNoTextOfTheDialog) {
     }
     EXPECT_GE(texts, 2);
     EXPECT_TRUE(Overlap(words, {{0, 0}, Camera::Main()->PixelSize()}));
+}
+
+/// A rectangle in a widget's own units, in pixels of the picture. Of a turned widget, the round picture that turns in
+/// it (the rays behind a prize): the disc within the rectangle, whichever way it is turned.
+Rect OnScreen(const glint::Widget& widget, const Rect& local) {
+    const Vec2 a = widget.LocalToScreen(local.min), b = widget.LocalToScreen(local.max);
+    const Vec2 c = widget.LocalToScreen({local.min.x, local.max.y});
+    if (std::abs(a.x - c.x) > 0.5f) {
+        const Vec2 centre = widget.LocalToScreen(local.Center());
+        const float radius = glm::distance(a, c) / 2;
+        return {centre - radius, centre + radius};
+    }
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// The ink of each glyph that a label draws.
+std::vector<Rect> GlyphsOnScreen(const Label& label) {
+    const Ref<glint::Widget> widget = label.GetWidget();
+    std::vector<Rect> glyphs;
+    for (const PlacedGlyph& glyph : label.Layout().glyphs) {
+        const Rect ink = InkOf(glyph);
+        if (ink.Width() > 0)
+            glyphs.push_back(OnScreen(*widget, {widget->Area().min + ink.min, widget->Area().min + ink.max}));
+    }
+    return glyphs;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
+}
+
+/// Every text of the dialog as it stands against every picture drawn with it: none lies over a text's letters but
+/// what the text stands on, the surfaces beneath it that hold it whole (the paper, an inset, a backdrop) and those of
+/// the objects that carry it (a button's face, a ribbon). On the birch paper the letters and the buttons also keep off
+/// the curls in its inner corners.
+void ExpectNoPictureOverItsTexts(const SceneObject& dialog, std::string_view state, std::string_view language) {
+    const auto seen = [&](const Graphic& graphic) {
+        return graphic.IsLive() && graphic.color.a * CanvasGroup::AlphaOf(*graphic.Object()) >= 0.05f;
+    };
+    std::vector<std::pair<Ref<Image>, int>> pictures;
+    std::vector<std::pair<Ref<Label>, int>> labels;
+    int order = 0;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+        if (!object.IsActive()) return;
+        ++order;
+        if (const Ref<Image> image = object.Get<Image>(); image && seen(*image)) pictures.emplace_back(image, order);
+        if (const Ref<Label> label = object.Get<Label>(); label && seen(*label) && !label->text.empty()) {
+            labels.emplace_back(label, order);
+        }
+        for (const Ref<SceneObject>& child : object.Children()) visit(*child);
+    };
+    visit(dialog);
+    // Where the curls of a birch paper lie, from each of its corners.
+    constexpr float CURL_FROM = 52, CURL_TO = 76;
+    std::vector<std::pair<Rect, int>> curls;
+    for (const auto& [picture, drawn] : pictures) {
+        if (!picture->sprite || picture->sprite->path != "UI/dialog") continue;
+        const Rect area = picture->GetWidget()->Area();
+        for (const Vec2& corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+            const Vec2 inwards = glm::sign(area.Center() - corner);
+            const Vec2 near = corner + inwards * CURL_FROM, far = corner + inwards * CURL_TO;
+            // Less a pixel, for what only touches it.
+            const Rect curl = OnScreen(*picture->GetWidget(), {glm::min(near, far), glm::max(near, far)});
+            curls.emplace_back(Rect{curl.min + 1.f, curl.max - 1.f}, drawn);
+        }
+    }
+    const auto where = [&] { return fmt::format("{}, {}, in {}", dialog.Name(), state, language); };
+    // A list's hints that more lies beyond its edge fade what scrolls under them.
+    std::vector<std::string> hints;
+    for (const Ref<ScrollView> list : dialog.GetAllInChildren<ScrollView>()) {
+        for (const Ref<CanvasGroup>& hint : {list->lowerHint, list->upperHint}) {
+            if (hint) hints.push_back(hint->Object()->Path());
+        }
+    }
+    const auto hinted = [&](const SceneObject& object) {
+        return std::ranges::any_of(hints, [&](const std::string& hint) {
+            return object.Path() == hint || object.Path().starts_with(hint + "/");
+        });
+    };
+    for (const auto& [label, written] : labels) {
+        const std::vector<Rect> glyphs = GlyphsOnScreen(*label);
+        if (glyphs.empty()) continue;
+        Rect letters = glyphs.front();
+        for (const Rect& glyph : glyphs) letters = {glm::min(letters.min, glyph.min), glm::max(letters.max, glyph.max)};
+        const std::string path = label->Object()->Path();
+        // What it is written on: the objects that carry it, and the surfaces beneath it that hold it whole.
+        const auto carries = [&](const Image& picture, int drawn) {
+            return &*picture.Object() == &*label->Object() || path.starts_with(picture.Object()->Path() + "/") ||
+                   (drawn < written && Contains(OnScreen(*picture.GetWidget(), picture.DrawnArea()), letters));
+        };
+        for (const Rect& glyph : glyphs) {
+            // Beneath the last of them that lies under this letter, nothing shows through.
+            int ground = 0;
+            for (const auto& [picture, drawn] : pictures) {
+                if (drawn <= written && carries(*picture, drawn) &&
+                    Contains(OnScreen(*picture->GetWidget(), picture->DrawnArea()), glyph)) {
+                    ground = std::max(ground, drawn);
+                }
+            }
+            for (const auto& [picture, drawn] : pictures) {
+                if (drawn <= ground || carries(*picture, drawn) || hinted(*picture->Object())) continue;
+                const Rect rect = OnScreen(*picture->GetWidget(), picture->DrawnArea());
+                EXPECT_FALSE(Overlap(glyph, rect))
+                    << where() << ": " << picture->Object()->Path() << " " << Describe(rect) << " lies "
+                    << (drawn < written ? "under" : "over") << " \"" << label->text << "\" at " << Describe(glyph);
+            }
+        }
+        // A list's lines pass its corners as it scrolls.
+        const bool scrolls = std::ranges::any_of(
+            dialog.GetAllInChildren<ScrollView>(),
+            [&](const Ref<ScrollView>& list) { return path.starts_with(list->Object()->Path() + "/"); });
+        for (const auto& [curl, drawn] : scrolls ? decltype(curls){} : curls) {
+            EXPECT_FALSE(drawn < written &&
+                         std::ranges::any_of(glyphs, [&](const Rect& g) { return Overlap(g, curl); }))
+                << where() << ": \"" << label->text << "\" " << Describe(letters) << " on a curl " << Describe(curl);
+        }
+    }
+    for (const Ref<Button>& button : dialog.GetAllInChildren<Button>()) {
+        const Ref<Image> face = button->Object()->Get<Image>();
+        // The close button stands in the paper's corner, over its curl.
+        if (!face || !seen(*face) || !button->Answers() || button->Object()->Name() == "Close") continue;
+        const Rect rect = OnScreen(*face->GetWidget(), face->DrawnArea());
+        for (const auto& [curl, drawn] : curls) {
+            EXPECT_FALSE(Overlap(rect, curl)) << where() << ": " << button->Object()->Path() << " " << Describe(rect)
+                                              << " on a curl " << Describe(curl);
+        }
+    }
+}
+
+/// Sets the dialog's texts in each language in turn and checks them there.
+void ExpectNoPictureOverItsTextsInAnyLanguage(SceneObject& dialog, std::string_view state) {
+    const std::string shown = Localization::Instance()->language();
+    for (const std::string& language : Localization::Instance()->KnownLanguages()) {
+        ASSERT_TRUE(Localization::Instance()->SelectLanguage(language));
+        for (const Ref<Localize>& localize : dialog.GetAllInChildren<Localize>(Search::All)) localize->Translate(true);
+        LayOut(dialog);
+        ExpectNoPictureOverItsTexts(dialog, state, language);
+    }
+    ASSERT_TRUE(Localization::Instance()->SelectLanguage(shown));
+    for (const Ref<Localize>& localize : dialog.GetAllInChildren<Localize>(Search::All)) localize->Translate(true);
+}
+
+TEST_P(LayoutTest, NoPictureOfADialogLiesOverItsTextsInAnyStateOrLanguage) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    int dialogs = 0;
+    for (const std::string& name : Assets::List("templates/Popovers", ".json")) {
+        if (name == "LivesPopover") continue;
+        const Ref<Popover> dialog = Popover::InstantiatePopover(name, "Popovers");
+        // As it stands once it has popped in.
+        if (const Ref<Animator> animator = dialog->Object()->Get<Animator>()) animator->SetEnabled(false);
+        dialog->Object()->SetActive(true);
+        if (const Ref<CanvasGroup> group = dialog->Object()->Get<CanvasGroup>()) group->alpha = 1;
+        RunFrames(2);
+        ++dialogs;
+        if (const Ref<RoadblockPopover> gate = dialog.As<RoadblockPopover>()) {
+            // No flower, one grown and the next half way, all grown; and the wait over.
+            for (const bool over : {false, true}) {
+                gate->waitingButtonsParent->SetActive(!over);
+                gate->finishedButtonsParent->SetActive(over);
+                for (const float waited : {0.f, 0.5f, 1.f}) {
+                    gate->SetProgress(waited);
+                    RunFrames(1);
+                    ExpectNoPictureOverItsTextsInAnyLanguage(*dialog->Object(),
+                                                             fmt::format("{} waited{}", waited, over ? ", over" : ""));
+                }
+            }
+        } else {
+            ExpectNoPictureOverItsTextsInAnyLanguage(*dialog->Object(), "as it opens");
+        }
+        Destroy(dialog->Object());
+        RunFrames(1);
+    }
+    EXPECT_GT(dialogs, 15);
+    // The lives dialog shapes itself as it opens, for no lives and for all of them.
+    for (const int lives : {0, 5}) {
+        LivesSystem::Instance()->SetLives(lives);
+        UIController::Instance->livesPopover()->ShowLivesPopUp(true, nullptr, nullptr);
+        RunFrames(60);
+        ExpectNoPictureOverItsTextsInAnyLanguage(*UIController::Instance->livesPopover()->Object(),
+                                                 fmt::format("{} lives", lives));
+        UIController::Instance->livesPopover()->CloseLivesPopUp(false);
+        Play("await no dialogs\nwait 1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);

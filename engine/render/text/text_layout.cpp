@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <span>
 
 #include "engine/render/text/line_breaks.h"
@@ -209,6 +210,20 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
 
 Vec2 MeasureText(std::string_view text, const TextFormat& format, float width) {
     return BreakLines(Compose(text, format), format, format.size, width, true).extent;
+}
+
+Rect InkOf(const PlacedGlyph& placed) {
+    // Measured once for each glyph, in ems, at a size that keeps it to a fraction of a pixel of a large text.
+    constexpr int PIXELS_PER_EM = 64;
+    static std::map<font::Glyph, Rect> inks;
+    auto ink = inks.find(placed.glyph);
+    if (ink == inks.end()) {
+        const font::Bitmap bitmap = font::Rasterize(placed.glyph, PIXELS_PER_EM);
+        const Vec2 low(bitmap.left, bitmap.top - bitmap.height), high(bitmap.left + bitmap.width, bitmap.top);
+        ink = inks.emplace(placed.glyph, Rect{low / float(PIXELS_PER_EM), high / float(PIXELS_PER_EM)}).first;
+    }
+    if (ink->second.Width() <= 0 || ink->second.Height() <= 0) return {placed.pen, placed.pen};
+    return {placed.pen + ink->second.min * placed.size, placed.pen + ink->second.max * placed.size};
 }
 
 }  // namespace glint

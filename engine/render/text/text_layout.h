@@ -42,6 +42,9 @@ struct TextLayout {
     bool fits = true;
 };
 
+/// Where a placed glyph's ink lies, in the box's units from its bottom left corner; empty for a glyph that leaves none.
+Rect InkOf(const PlacedGlyph& placed);
+
 /// Text that does not fit overflows its box; it is never cut off.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box);
 
