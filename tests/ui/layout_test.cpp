@@ -1228,6 +1228,74 @@ TEST_P(LayoutTest, NoPictureOfADialogLiesOverItsTextsInAnyStateOrLanguage) {
     }
 }
 
+/// What a branch draws: its pictures and the letters of its texts, in pixels of the picture; none if it draws nothing.
+std::optional<Rect> DrawnOnScreen(const SceneObject& branch) {
+    std::optional<Rect> drawn;
+    const auto add = [&](const Rect& rect) {
+        drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+    };
+    for (const Ref<Image>& image : branch.GetAllInChildren<Image>()) {
+        if (image->IsLive() && image->color.a > 0.05f) add(OnScreen(*image->GetWidget(), image->DrawnArea()));
+    }
+    for (const Ref<Label>& label : branch.GetAllInChildren<Label>()) {
+        if (label->IsLive() && !label->text.empty()) std::ranges::for_each(GlyphsOnScreen(*label), add);
+    }
+    return drawn;
+}
+
+TEST_P(LayoutTest, TheLivesDialogsColumnClosesUpAndItsTextSaysWhatItsStateIs) {
+    Play("pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded");
+    for (const int lives : {0, 5}) {
+        SCOPED_TRACE(fmt::format("{} lives", lives));
+        LivesSystem::Instance()->SetLives(lives);
+        UIController::Instance->livesPopover()->ShowLivesPopUp(true, nullptr, nullptr);
+        RunFrames(60);
+        const Ref<SceneObject> column = UIController::Instance->livesPopover()->Object()->Child(0);
+        // From the top down, what each part of the column draws; a part that draws nothing takes no room.
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const Ref<SceneObject>& part : column->Children()) {
+            const Ref<LayoutElement> element = part->Get<LayoutElement>();
+            if (!part->IsActive() || (element && element->ignoreLayout)) continue;
+            const std::optional<Rect> drawn = DrawnOnScreen(*part);
+            EXPECT_TRUE(drawn) << part->Name() << " stands in the column and shows nothing";
+            if (drawn) parts.emplace_back(part->Name(), *drawn);
+        }
+        ASSERT_GE(parts.size(), 2u);
+        const float unit = PixelsPerUnit(*column->Get<glint::Widget>());
+        for (std::size_t below = 1; below < parts.size(); ++below) {
+            const float gap = (parts[below - 1].second.min.y - parts[below].second.max.y) / unit;
+            EXPECT_LE(gap, 36) << parts[below - 1].first << " and " << parts[below].first;
+        }
+        const Ref<Label> title = FindBelow(*column, "Title")->Get<Label>(),
+                         body = FindBelow(*column, "Offer")->Get<Label>();
+        EXPECT_NE(title->text, body->text);
+        UIController::Instance->livesPopover()->CloseLivesPopUp(false);
+        Play("await no dialogs\nwait 1");
+    }
+}
+
+TEST_P(LayoutTest, TheLivesDialogOverALevelsDialogLinesUpWithIt) {
+    Play(
+        "pref LastQualityBenchmark 1\nprogress 12\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\n"
+        "wait 2");
+    // Lost just now, with the next a while off.
+    LivesSystem::Instance()->SetLives(0);
+    LivesSystem::Instance()->SetWaitTime(LivesSystem::TimeSeconds());
+    Play("click Level 13\nawait dialogs LevelPopoverMap\nwait 1\nclick Play\nawait dialogs LivesPopover\nwait 2");
+    const DialogFrame lives = FrameOf(*Scenes::Find("LivesPopover"));
+    const Ref<SceneObject> level = Scenes::Find("LevelPopoverMap");
+    ASSERT_TRUE(lives.paper && lives.close && level);
+    const Rect paper = OnScreen(*lives.paper), sheet = OnScreen(*FindBelow(*level, "Panel")->Get<glint::Widget>());
+    const Rect close = OnScreen(*lives.close), beneath = OnScreen(*FindBelow(*level, "Close")->Get<glint::Widget>());
+    // One paper over the other, with the close button over the one beneath.
+    EXPECT_NEAR(paper.min.x, sheet.min.x, 2) << Describe(paper) << " over " << Describe(sheet);
+    EXPECT_NEAR(paper.max.x, sheet.max.x, 2) << Describe(paper) << " over " << Describe(sheet);
+    EXPECT_NEAR(paper.max.y, sheet.max.y, 2) << Describe(paper) << " over " << Describe(sheet);
+    EXPECT_LE(glm::distance(close.Center(), beneath.Center()), 2) << Describe(close) << " over " << Describe(beneath);
+    // And its content fills the paper as it does on its own.
+    ExpectNoPictureOverItsTexts(*Scenes::Find("LivesPopover"), "over the level's dialog", "the language shown");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, WINDOWS, PrintWindow);
 INSTANTIATE_TEST_SUITE_P(
     Windows, FramingTest,

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "economy/lives/lives_system.h"
 #include "engine/host/application.h"
 #include "engine/host/files.h"
 #include "engine/host/preferences.h"
@@ -137,15 +138,15 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
-        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel},     {"allow", &Playtest::Allow},
-        {"answer", &Playtest::Answer},     {"autoplay", &Playtest::Autoplay},     {"await", &Playtest::Await},
-        {"click", &Playtest::Click},       {"dialog", &Playtest::Dialog},         {"clock", &Playtest::Clock},
-        {"drag", &Playtest::Drag},         {"expect", &Playtest::Expect},         {"hold", &Playtest::Hold},
-        {"key", &Playtest::PressKey},      {"monkey", &Playtest::Monkey},         {"pref", &Playtest::Preference},
-        {"progress", &Playtest::Progress}, {"resize", &Playtest::Resize},         {"restart", &Playtest::Restart},
-        {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot}, {"state", &Playtest::State},
-        {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},         {"until", &Playtest::Until},
-        {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
+        {"aim", &Playtest::Aim},         {"level", &Playtest::ChangeLevel}, {"allow", &Playtest::Allow},
+        {"answer", &Playtest::Answer},   {"autoplay", &Playtest::Autoplay}, {"await", &Playtest::Await},
+        {"click", &Playtest::Click},     {"dialog", &Playtest::Dialog},     {"clock", &Playtest::Clock},
+        {"drag", &Playtest::Drag},       {"expect", &Playtest::Expect},     {"hold", &Playtest::Hold},
+        {"key", &Playtest::PressKey},    {"lives", &Playtest::Lives},       {"monkey", &Playtest::Monkey},
+        {"pref", &Playtest::Preference}, {"progress", &Playtest::Progress}, {"resize", &Playtest::Resize},
+        {"restart", &Playtest::Restart}, {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
+        {"state", &Playtest::State},     {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},
+        {"until", &Playtest::Until},     {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
     };
     const auto command = COMMANDS.find(words.Word());
     if (command == COMMANDS.end()) throw PlaytestFailure("there is no such command");
@@ -282,6 +283,14 @@ void Playtest::Resize(Words& words) {
     std::error_code error;
     std::filesystem::resize_file(path, *count << (unit == std::string_view::npos ? 0 : 10 * (unit + 1)), error);
     if (error) throw PlaytestFailure("cannot resize " + path + ": " + error.message());
+}
+
+void Playtest::Lives(Words& words) {
+    const int lives = words.Number<int>();
+    if (lives < 0 || lives > LivesSystem::MaxLives()) throw PlaytestFailure("that is no number of lives");
+    // As if the last was lost just now: the next comes when it would.
+    LivesSystem::Instance()->SetWaitTime(LivesSystem::TimeSeconds());
+    LivesSystem::Instance()->SetLives(lives);
 }
 
 void Playtest::Progress(Words& words) {

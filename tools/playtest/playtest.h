@@ -61,6 +61,7 @@ private:
     void Dialog(Words& words);
     void Preference(Words& words);
     void Progress(Words& words);
+    void Lives(Words& words);
     void Resize(Words& words);
     void Restart(Words& words);
 

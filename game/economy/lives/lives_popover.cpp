@@ -3,14 +3,18 @@
 #include "core/config/app_config.h"
 #include "core/helpers/strings.h"
 #include "core/localization/localization.h"
+#include "core/localization/localize.h"
 #include "core/sound/sound_manager.h"
 #include "economy/lives/lives_system.h"
 #include "economy/own_backdrop.h"
 #include "economy/store/in_apps_manager.h"
 #include "engine/host/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type_builder.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/fitters.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "ui/level_dialogs/level_popover.h"
 
@@ -19,7 +23,48 @@ namespace {
 
 constexpr float FULL_ASPECT = 0.97f, REFILL_ASPECT = 0.79f;
 
+constexpr const char* FULL_KEY = "lives_full";
+
 bool LivesAreFull() { return LivesSystem::Instance()->Lives() == LivesSystem::MaxLives(); }
+
+/// Lives that never run out have no next one to wait for.
+bool CountsDown() { return !LivesAreFull() && !LivesSystem::HasInfiteLivesForever(); }
+
+/// The sheet of a level's dialog that is up beneath, if one is.
+Ref<Widget> LevelSheetBeneath() {
+    for (const Ref<LevelPopover>& level : Scenes::FindAll<LevelPopover>()) {
+        if (!level->Leaving() && level->panelParent && level->panelParent->IsActive()) {
+            return level->panelParent->Get<Widget>();
+        }
+    }
+    return nullptr;
+}
+
+/// The rectangle that a widget covers, in the units of `space`.
+Rect RectIn(const SceneObject& space, const Widget& widget) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : widget.WorldCorners()) {
+        const Vec2 point(space.ToLocal(corner));
+        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    return rect;
+}
+
+/// The rectangle that a widget shows in the picture, as it lies on the plane of `plane`, which may stand nearer the
+/// camera than the widget does and so show larger.
+Rect SeenOn(const SceneObject& plane, const Widget& widget) {
+    const Ref<Canvas> planeCanvas = plane.Get<Widget>()->RootCanvas()->Get<Canvas>();
+    const auto pixel = [&](Vec2 point) { return planeCanvas->WorldToScreen(plane.ToWorld(Vec3(point, 0))); };
+    const Vec2 origin = pixel({0, 0});
+    const glm::mat2 across(pixel({1, 0}) - origin, pixel({0, 1}) - origin), back = glm::inverse(across);
+    const Ref<Canvas> canvas = widget.RootCanvas()->Get<Canvas>();
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : widget.WorldCorners()) {
+        const Vec2 point = back * (canvas->WorldToScreen(corner) - origin);
+        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    return rect;
+}
 
 }  // namespace
 
@@ -31,6 +76,7 @@ void LivesPopover::Describe(TypeBuilder<LivesPopover>& type) {
         .Required("textTransform", &LivesPopover::textTransform)
         .Field("closeButton", &LivesPopover::closeButton)
         .Required("particleShine", &LivesPopover::particleShine)
+        .Field("offerText", &LivesPopover::offerText)
         .Method("Buy", &LivesPopover::Buy)
         .Method("CloseLivesPopUp", &LivesPopover::CloseLivesPopUp)
         .Method("AskLivesButtonClicked", &LivesPopover::AskLivesButtonClicked);
@@ -64,15 +110,42 @@ void LivesPopover::ShowLivesPopUp(bool showDarkBackground, Action onLivesRefille
     onCancel = std::move(onCancelAction);
     _showDarkBackground = showDarkBackground;
     textTransform->Object()->SetActive(false);
-    Object()->Child(0)->Get<AspectFitter>()->aspectRatio = LivesAreFull() ? FULL_ASPECT : REFILL_ASPECT;
+    Object()->Child(0)->Get<AspectFitter>()->aspectRatio = ColumnAspect();
     SetOwnBackdrop(*this, showDarkBackground);
     Show();
+    if (const Ref<Widget> sheet = LevelSheetBeneath()) FrameOver(*sheet);
+}
+
+float LivesPopover::ColumnAspect() const {
+    if (LivesAreFull()) return FULL_ASPECT;
+    if (CountsDown()) return REFILL_ASPECT;
+    const Ref<SceneObject> column = Object()->Child(0);
+    const float width = column->Get<Widget>()->Size().x;
+    const float slot = timer->Get<Widget>()->Size().y + column->Get<ColumnLayout>()->spacing;
+    return width / (width / REFILL_ASPECT - slot);
+}
+
+void LivesPopover::FrameOver(const Widget& sheet) {
+    const Ref<SceneObject> column = Object()->Child(0);
+    const Ref<Widget> shape = column->Get<Widget>();
+    LayOut(*Object());
+    // The paper's frame about the column, in the column's units, which its pop-in scales with the paper.
+    const Rect own = shape->Area(), paper = RectIn(*column, *column->Find("Paper")->Get<Widget>());
+    const Vec2 below = own.min - paper.min, above = paper.max - own.max;
+    // Its paper pops in with the column, but the dialog's own plane stands still.
+    const Rect target = SeenOn(*Object(), sheet);
+    const Vec2 size = target.Size() - below - above;
+    shape->SetSizeDelta(size);
+    column->Get<AspectFitter>()->aspectRatio = size.x / size.y;
+    shape->SetAnchoredPosition(target.min + below + size / 2.f - Get<Widget>()->Area().Center());
+    LayOut(*Object());
 }
 
 void LivesPopover::Show() {
     Popover::Show();
-    timer->SetActive(!LivesAreFull());
+    timer->SetActive(CountsDown());
     refillButton->SetActive(!LivesAreFull());
+    if (offerText) offerText->TranslateKey(LivesAreFull() ? FULL_KEY : offerText->key);
     textTransform->SetAnchoredPosition({0, LivesAreFull() ? 0 : yText});
 }
 

@@ -7,6 +7,7 @@
 namespace glint {
 
 class Label;
+class Localize;
 class Widget;
 
 /// Its own object has the backdrop's image, and its first child an aspect fitter.
@@ -17,6 +18,8 @@ public:
     std::vector<Ref<Label>> priceTexts;
     Ref<SceneObject> refillButton, timer, closeButton, particleShine;
     Ref<Widget> textTransform;
+    /// What the dialog offers, and at full lives what they are.
+    Ref<Localize> offerText;
 
     static void Describe(TypeBuilder<LivesPopover>& type);
 
@@ -34,6 +37,10 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    /// The shape of its column; without a countdown the column closes up over its place.
+    float ColumnAspect() const;
+    /// Takes the place of the level's dialog's sheet, its close button over the one beneath.
+    void FrameOver(const Widget& sheet);
 
     float yText = 0;
     bool purchaseInProgress = false;

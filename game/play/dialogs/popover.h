@@ -61,6 +61,11 @@ protected:
     /// The same, alert or no alert.
     bool BackPressedEvenUnderAlert() const;
 
+public:
+    /// Between its `Hide` and its next `Show`.
+    bool Leaving() const { return hiding; }
+
+protected:
     Ref<Animator> _animator;
     bool initialized = false;
     /// From `Hide` until the next `Show`.
