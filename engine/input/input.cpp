@@ -24,6 +24,11 @@ bool Input::PointerHeld() { return FirstTouch() && FirstTouch()->IsDown(); }
 bool Input::PointerReleased() { return FirstTouch() && !FirstTouch()->IsDown(); }
 float Input::Wheel() { return State().wheel; }
 bool Input::KeyPressed(Key key) { return Holds(State().pressedKeys, key); }
+bool Input::TakeKeyPress(Key key) {
+    if (!KeyPressed(key) || Holds(State().takenKeys, key)) return false;
+    State().takenKeys.push_back(key);
+    return true;
+}
 bool Input::KeyHeld(Key key) { return Holds(State().heldKeys, key); }
 bool Input::KeyReleased(Key key) { return Holds(State().releasedKeys, key); }
 std::span<const Key> Input::PressedKeys() { return State().pressedKeys; }

@@ -41,6 +41,9 @@ bool PointerReleased();
 float Wheel();
 
 bool KeyPressed(Key key);
+/// A press that one reader acts on: true for the first caller in the frame in which the key went down, false for
+/// every later caller in that frame, so that one press does one thing.
+bool TakeKeyPress(Key key);
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 /// The keys that went down in this frame, in order.

@@ -32,6 +32,7 @@ void InputState::ForgetLastFrame(float realDelta) {
     }
     wheel = 0;
     pressedKeys.clear();
+    takenKeys.clear();
     releasedKeys.clear();
     typedText.clear();
 }

@@ -28,6 +28,8 @@ public:
     Vec2 mousePosition{0};
     float wheel = 0;
     std::vector<Key> pressedKeys, heldKeys, releasedKeys;
+    /// Presses of this frame that a reader has already acted on.
+    std::vector<Key> takenKeys;
     std::string typedText;
 
     void BeginFrame(float realDelta);

@@ -68,6 +68,52 @@ TEST_F(DialogQueueTest, TheBackKeyAtAnyPaceNeverStrandsTheDimming) {
     }
 }
 
+// One press closes the dialog on top and nothing else: neither the one beneath, nor the pause, nor the quit dialog.
+TEST_F(DialogQueueTest, OnePressOfTheBackKeyClosesOnlyTheTopmostDialog) {
+    constexpr const char* IN_LEVEL = "progress 6\nlevel 0 5\nwait 6";
+    constexpr const char* ON_MAP = "progress 6\nwait 8";
+    struct Case {
+        const char* where;
+        const char* open;
+        bool alert = false;
+        const char* left = nullptr;
+    };
+    const Case cases[] = {
+        {IN_LEVEL, "dialog LivesPopover"},
+        {IN_LEVEL, "dialog CoinsShop"},
+        {IN_LEVEL, "dialog SettingsPopoverLandscape"},
+        {IN_LEVEL, "dialog HowToPlayPopover", false, "SettingsPopoverLandscape"},
+        {IN_LEVEL, "dialog AboutTheGamePopover", false, "SettingsPopoverLandscape"},
+        {IN_LEVEL, "dialog SettingsPopoverLandscape\nwait 1\ndialog LivesPopover", false, "SettingsPopoverLandscape"},
+        {IN_LEVEL, "wait 0", true},
+        {IN_LEVEL, "dialog SettingsPopoverLandscape", true, "SettingsPopoverLandscape"},
+        {ON_MAP, "dialog LivesPopover"},
+        {ON_MAP, "dialog CoinsShop"},
+        {ON_MAP, "dialog LevelPopoverMap"},
+        {ON_MAP, "dialog QuitPopover"},
+        {ON_MAP, "dialog SettingsPopoverMap"},
+        {ON_MAP, "dialog HowToPlayPopover", false, "SettingsPopoverMap"},
+        {ON_MAP, "dialog AboutTheGamePopover", false, "SettingsPopoverMap"},
+        {ON_MAP, "dialog LevelPopoverMap\nwait 1\ndialog LivesPopover", false, "LevelPopoverMap"},
+        {ON_MAP, "wait 0", true},
+        {ON_MAP, "dialog QuitPopover", true, "QuitPopover"},
+    };
+    const auto run = [this](const Case& each) {
+        Play(fmt::format("{}\n{}\nwait 1.5", each.where, each.open));
+        if (each.alert) {
+            Messenger::Broadcast(events::ShowMessage, "Saved", nullptr);
+            Play("wait 1.5\nexpect texts Saved");
+        }
+        Play("key escape\nwait 2");
+        if (each.alert) Play("expect no texts Saved");
+        if (!each.left) return Play("expect no dialogs");
+        Play(fmt::format("expect dialogs {}\nkey escape\nwait 2\nexpect no dialogs", each.left));
+    };
+    for (const Case& each : cases) {
+        EXPECT_NO_THROW(run(each)) << each.where << " / " << each.open << (each.alert ? " / alert" : "");
+    }
+}
+
 TEST_F(DialogQueueTest, TheSoundSwitchesAreRememberedAcrossARestart) {
     EnterLevel();
     Play("click Pause\nwait 1\nclick Music\nclick Sounds\nclick Sounds");

@@ -99,7 +99,9 @@ TEST_F(PreLevelPowerUpsTest, OnlyTheFirstOneIsAGiftAndTheNextIsBought) {
         OpenDialog();
         EXPECT_EQ(Owned(FIREBALL_PRE_LEVEL), gift);
     }
-    Play("click FIREBALL_PRE_LEVEL\nwait 1\nkey escape\nwait 1\nexpect no buttons Buy\nexpect no buttons Play");
+    // The back key closes the purchase dialog alone, and then the level dialog beneath it.
+    Play("click FIREBALL_PRE_LEVEL\nwait 1\nkey escape\nwait 1\nexpect no buttons Buy\nexpect buttons Play");
+    Play("key escape\nwait 1\nexpect no buttons Play");
     OpenDialog();
 
     const int price = PowerUpsManager::Price(FIREBALL_PRE_LEVEL);

@@ -79,7 +79,7 @@ void MapUIController::OnStart() {
 }
 
 void MapUIController::OnFrame() {
-    if (BackPressed() && !IsDialogUp() && !CastleTutorialsManager::anyMapTutorialActive())
+    if (!IsDialogUp() && !CastleTutorialsManager::anyMapTutorialActive() && ScreenBackPressed())
         PopoverAction(
             true, [this] { quitPopover()->Show(); }, UISound::CLICK);
 }

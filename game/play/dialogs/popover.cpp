@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/dialogs/popover_scroll_framerate.h"
+#include "ui/dialogs/alerts_loading_popover.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/level_dialogs/level_popover.h"
 
@@ -23,6 +24,30 @@ struct DialogsOnShow {
 };
 
 std::vector<Ref<Popover>>& OnShow() { return World::Service<DialogsOnShow>().dialogs; }
+
+// The dialogs on screen in the order in which they came up, last on top, with those that show themselves.
+struct DialogsRaised {
+    std::vector<Ref<Popover>> dialogs;
+};
+
+std::vector<Ref<Popover>>& Raised() { return World::Service<DialogsRaised>().dialogs; }
+
+void Raise(Popover* dialog) {
+    std::erase(Raised(), Ref<Popover>(dialog));
+    Raised().push_back(dialog);
+}
+
+// Level dialogs lie beneath every other dialog and alerts above them all.
+int Layer(const Popover& dialog) {
+    if (dynamic_cast<const LevelPopover*>(&dialog)) return 0;
+    return dynamic_cast<const AlertsLoadingPopover*>(&dialog) ? 2 : 1;
+}
+
+// An alert that cannot be closed leaves the back key to the dialog beneath it.
+bool HoldsBackKey(const Popover& dialog) {
+    const auto* alert = dynamic_cast<const AlertsLoadingPopover*>(&dialog);
+    return !dialog.Leaving() && (!alert || alert->CanBeClosed());
+}
 
 }  // namespace
 
@@ -56,6 +81,15 @@ bool Popover::AnyOnShow() {
     return !OnShow().empty();
 }
 
+Ref<Popover> Popover::BackKeyHolder() {
+    std::erase_if(Raised(), [](const Ref<Popover>& dialog) { return !dialog || !dialog->IsLive(); });
+    Ref<Popover> top;
+    for (const Ref<Popover>& dialog : Raised()) {
+        if (HoldsBackKey(*dialog) && (!top || Layer(*dialog) >= Layer(*top))) top = dialog;
+    }
+    return top;
+}
+
 void Popover::Init() {
     initialized = true;
     FindAnimator();
@@ -65,6 +99,7 @@ void Popover::Show() {
     Object()->SetActive(true);
     _openedFrame = Time::FrameCount();
     if (std::ranges::count(OnShow(), Ref<Popover>(this)) == 0) OnShow().push_back(this);
+    Raise(this);
     if (!_animator) return;
     hiding = false;
     Play("Show");
@@ -93,6 +128,7 @@ void Popover::FlipScrollState() {
 
 void Popover::OnEnable() {
     _openedFrame = Time::FrameCount();
+    if (ShowsItself()) Raise(this);
     FindAnimator();
     SetTargetFrameRate();
 }
@@ -112,10 +148,12 @@ void Popover::OnDisable() {
     Resources::ReleaseUnused();
 }
 
-bool Popover::BackPressed() const { return BackPressedEvenUnderAlert() && UIController::BackPressed(); }
+bool Popover::BackPressed() const { return BackMeantForThis() && UIController::BackPressed(); }
 
-bool Popover::BackPressedEvenUnderAlert() const {
-    return Input::KeyPressed(Key::Escape) && !hiding && _openedFrame != Time::FrameCount();
+bool Popover::BackPressedEvenUnderAlert() const { return BackMeantForThis() && Input::TakeKeyPress(Key::Escape); }
+
+bool Popover::BackMeantForThis() const {
+    return Input::KeyPressed(Key::Escape) && !hiding && _openedFrame != Time::FrameCount() && BackKeyHolder() == this;
 }
 
 void Popover::FindAnimator() {

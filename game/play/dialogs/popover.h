@@ -33,6 +33,9 @@ public:
     /// Some dialog is open, or still closing: from its `Show` until it is switched off.
     static bool AnyOnShow();
 
+    /// The shown dialog that the back key is meant for: the topmost one that is not leaving, or none.
+    static Ref<Popover> BackKeyHolder();
+
     /// Makes the dialog `name` fill the scene object called `parent`.
     static Ref<Popover> InstantiatePopover(const std::string& name, const std::string& parent,
                                            const Vec3& defaultLocalPosition = {});
@@ -54,9 +57,12 @@ protected:
     /// The back key hides the dialog.
     void OnFrame() override;
     void OnDisable() override;
+    /// Comes up by being switched on, without `Show`, and is on screen for as long as it is on.
+    virtual bool ShowsItself() const { return false; }
 
     /// The back key went down and is meant for this dialog: it is not leaving, was not opened by that very press,
-    /// and lies under no alert.
+    /// lies under no alert and under no other dialog, and nothing else has acted on that press. A true answer takes
+    /// the press, so one press closes one dialog.
     bool BackPressed() const;
     /// The same, alert or no alert.
     bool BackPressedEvenUnderAlert() const;
@@ -72,6 +78,7 @@ protected:
     bool hiding = false;
 
 private:
+    bool BackMeantForThis() const;
     void FindAnimator();
     void Play(std::string_view state);
 

@@ -27,6 +27,8 @@ public:
 
     /// It is shown, or was when this frame began.
     bool ClaimsBackKey() const;
+    /// What is on screen may be closed with the back key.
+    bool CanBeClosed() const { return canBeClosed; }
 
     void ShowGenericLoading();
     void ShowWaitingMessage(const std::string& message);

@@ -64,7 +64,12 @@ void UIController::OnOverlayHidden() {
 }
 
 bool UIController::BackPressed() {
-    return Input::KeyPressed(Key::Escape) && !(Instance && Instance->alertsLoadingPopover()->ClaimsBackKey());
+    return Input::KeyPressed(Key::Escape) && !(Instance && Instance->alertsLoadingPopover()->ClaimsBackKey()) &&
+           Input::TakeKeyPress(Key::Escape);
+}
+
+bool UIController::ScreenBackPressed() {
+    return Input::KeyPressed(Key::Escape) && !Popover::BackKeyHolder() && BackPressed();
 }
 
 Ref<LevelPopover> UIController::levelPopover() {

@@ -38,8 +38,11 @@ public:
     /// A dialog is open or still closing, or the scene is dimmed or changing: the scene lies beneath.
     static bool IsDialogUp();
 
-    /// The back key went down in this frame, and no alert has a claim on it.
+    /// The back key went down in this frame, no alert has a claim on it and nothing else has acted on it. A true
+    /// answer takes the press: ask last, after every other condition.
     static bool BackPressed();
+    /// The same for a screen's own back step, which runs only while no dialog is up to take the key.
+    static bool ScreenBackPressed();
 
     // Each dialog is made on first use, and again after it has destroyed itself.
     Ref<LevelPopover> levelPopover();

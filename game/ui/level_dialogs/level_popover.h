@@ -71,6 +71,7 @@ public:
 protected:
     /// The dialog has finished hiding.
     virtual void OnHidden();
+    bool ShowsItself() const override { return true; }
 
     /// At `LOWEST` the dialog does without its animator, and only fades.
     static bool IsAnimated();

@@ -38,6 +38,7 @@ public:
 
 private:
     void OnFrame() override;
+    bool ShowsItself() const override { return true; }
     void PlayState(std::string_view state) const;
 
     PowerUpType _powerUpType = PowerUpType::NONE;

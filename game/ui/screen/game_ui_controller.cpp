@@ -78,7 +78,7 @@ void GameUIController::OnStart() {
 }
 
 void GameUIController::OnFrame() {
-    if (BackPressed() && !Overlay::Instance()->IsShowed() && settingsButton->interactable) PauseButtonClicked();
+    if (!Overlay::Instance()->IsShowed() && settingsButton->interactable && ScreenBackPressed()) PauseButtonClicked();
 }
 
 void GameUIController::PauseButtonClicked() {
