@@ -167,6 +167,14 @@ TEST_F(LevelEndTest, TheLastBallBringsTheOfferAndDecliningItANewAttempt) {
     Play("expect texts Try again\nwait 1\nclick Continue\nuntil LevelLoaded\nexpect lost false");
 }
 
+TEST_F(LevelEndTest, TheBackKeyClosesTheLivesOfferOverALostLevelAndNothingElse) {
+    EnterLevel();
+    Offer();
+    Play("key escape\nawait buttons Continue\nlives 0\nwait 1\nclick Continue\nawait buttons Refill\nwait 1");
+    Play("key escape\nwait 2\nexpect dialogs LevelPopoverLandscape\nexpect no dialogs LivesPopover");
+    Play("expect no dialogs SettingsPopoverLandscape\nexpect buttons Continue");
+}
+
 TEST_P(LevelEndAtQuality, BeingShortOfCoinsLosesTheLevel) {
     EnterLevel(GetParam());
     SaveManager::User().SetCoins(1);
