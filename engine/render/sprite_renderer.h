@@ -1,6 +1,8 @@
 /// Draws a sprite in its object's xy plane, with the pivot at the object's position.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -16,6 +18,11 @@ public:
 
     void SetAlpha(float alpha) { color.a = alpha; }
     Bounds WorldBounds() const override;
+    /// The outline of what the picture shows, in the world's xy plane with `magnification`: its visible part less the
+    /// transparent corners that its cuts leave out. Empty without a sprite.
+    std::vector<Vec2> DrawnOutline() const;
+    /// The box around `DrawnOutline`; the object's position when there is none.
+    Rect DrawnBounds() const;
     void Draw(DrawQueue& queue) override;
 
 private:

@@ -36,7 +36,9 @@
 #include "map/roadblocks/roadblock_popover.h"
 #include "play/dialogs/popover.h"
 #include "play/finale/final_bounce_effect.h"
+#include "play/finale/zoom_in_popover.h"
 #include "tests/ui/level_screen_test.h"
+#include "tutorials/characters/dangle.h"
 #include "tutorials/characters/grumbler_animation_controller.h"
 #include "tutorials/characters/voice_over.h"
 #include "tutorials/subtitles/subtitles_controller.h"
@@ -512,39 +514,124 @@ Rect OnScreen(const SpriteRenderer& part, Vec2 low, Vec2 high) {
     return rect;
 }
 
-/// What a part of a figure shows, in pixels of the picture: a sprite only where its picture holds anything, turned as
-/// it is drawn.
-std::optional<Rect> DrawnOnScreen(const Renderer& part) {
+/// What a part of a figure shows, in pixels of the picture that `camera` takes: a sprite only within the outline of
+/// what its picture holds, turned as it is drawn.
+std::optional<Rect> OutlineOnScreen(const Renderer& part, const Camera& camera) {
     if (!part.IsLive() || dynamic_cast<const ParticleSystem*>(&part)) return std::nullopt;
     const auto* sprite = dynamic_cast<const SpriteRenderer*>(&part);
-    if (!sprite) return OnScreen(part);
+    if (!sprite) {
+        const Bounds bounds = part.WorldBounds();
+        const Vec2 low(camera.WorldToScreen(bounds.min)), high(camera.WorldToScreen(bounds.max));
+        return Rect{glm::min(low, high), glm::max(low, high)};
+    }
     if (!sprite->sprite || sprite->color.a <= 0.01f) return std::nullopt;
-    return OnScreen(*sprite, sprite->sprite->visible.min, sprite->sprite->visible.max);
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& point : sprite->DrawnOutline()) {
+        const Vec2 pixel(camera.WorldToScreen(Vec3(point, part.Object()->Position().z)));
+        rect.min = glm::min(rect.min, pixel);
+        rect.max = glm::max(rect.max, pixel);
+    }
+    return rect;
 }
 
-/// Each character on the stage with what they hold, less their shadow on the ground and the halo of a light, and where
-/// the figure's rig stands in the world, which a walk moves.
-std::vector<std::tuple<std::string, Rect, Vec3>> FiguresOnScreen() {
-    std::vector<Ref<SceneObject>> figures;
-    for (const Ref<Speaker>& speaker : Scenes::FindAll<Speaker>()) figures.push_back(speaker->Object());
-    for (const Ref<GrumblerAnimationController>& giant : Scenes::FindAll<GrumblerAnimationController>()) {
-        figures.push_back(giant->Object());
-    }
-    std::vector<std::tuple<std::string, Rect, Vec3>> drawn;
-    for (const Ref<SceneObject>& figure : figures) {
-        if (!figure->IsActive()) continue;
-        std::optional<Rect> whole;
-        for (const Ref<Renderer>& part : figure->GetAllInChildren<Renderer>()) {
-            const std::string& name = part->Object()->Name();
-            const std::optional<Rect> rect = name == "Shadow" || name == "Glow" ? std::nullopt : DrawnOnScreen(*part);
-            if (!rect) continue;
-            whole = whole ? Rect{glm::min(whole->min, rect->min), glm::max(whole->max, rect->max)} : *rect;
-        }
-        const Ref<SceneObject> rig = figure->Find("Rig");
-        if (whole) drawn.emplace_back(figure->Path(), *whole, rig ? rig->Position() : figure->Position());
-    }
-    return drawn;
+Rect Union(const std::optional<Rect>& a, const Rect& b) {
+    return a ? Rect{glm::min(a->min, b.min), glm::max(a->max, b.max)} : b;
 }
+
+/// A character on the stage as `camera` takes it: where its rig stands in the world, which a walk moves, and what
+/// each of its parts shows, with what they hold, less their shadow on the ground and the halo of a light.
+struct Figure {
+    struct Part {
+        std::string name;
+        Rect drawn;
+        bool swings;  ///< Loose, as a lantern or a scarf.
+        bool head;    ///< The head or what it wears.
+    };
+
+    std::string who;
+    Vec3 feet;
+    Rect whole;
+    std::vector<Part> parts;
+    bool behindTheBoard;
+    /// Standing at rest, not casting, cheering or speaking with their hands.
+    bool idle;
+};
+
+/// Whether a part or what holds it within the figure is so.
+bool Within(const SceneObject& part, const SceneObject& figure, const std::function<bool(const SceneObject&)>& is) {
+    for (const SceneObject* at = &part; at && at != &figure; at = at->Parent().Get()) {
+        if (is(*at)) return true;
+    }
+    return false;
+}
+
+std::vector<Figure> FiguresOnScreen(const Camera& camera = *Camera::Main()) {
+    std::vector<std::pair<Ref<SceneObject>, bool>> found;
+    for (const Ref<Speaker>& speaker : Scenes::FindAll<Speaker>()) found.emplace_back(speaker->Object(), false);
+    for (const Ref<GrumblerAnimationController>& giant : Scenes::FindAll<GrumblerAnimationController>()) {
+        found.emplace_back(giant->Object(), true);
+    }
+    const auto swings = [](const SceneObject& at) { return bool(at.Get<Dangle>()); };
+    const auto head = [](const SceneObject& at) { return at.Name() == "Head"; };
+    std::vector<Figure> figures;
+    for (const auto& [object, behind] : found) {
+        if (!object->IsActive()) continue;
+        const Ref<Animator> animator = object->Get<Animator>();
+        const bool idle = animator && !animator->IsInTransition() && animator->CurrentState().name.starts_with("Idle");
+        Figure figure{object->Path(), object->Position(), {}, {}, behind, idle};
+        if (const Ref<SceneObject> rig = object->Find("Rig")) figure.feet = rig->Position();
+        std::optional<Rect> whole;
+        for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) {
+            const std::string& name = part->Object()->Name();
+            const std::optional<Rect> rect =
+                name == "Shadow" || name == "Glow" ? std::nullopt : OutlineOnScreen(*part, camera);
+            if (!rect) continue;
+            whole = Union(whole, *rect);
+            const SceneObject& at = *part->Object();
+            figure.parts.push_back({name, *rect, Within(at, *object, swings), Within(at, *object, head)});
+        }
+        if (!whole) continue;
+        figure.whole = *whole;
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+/// How far the trunk of a post reaches out from its picture's pivot, in world units: the twigs that stand out of it
+/// beyond are no thicker than a staff, and a figure may stand in front of their tips as it may in front of the
+/// backdrop.
+constexpr float POST_TRUNK = 0.34f;
+
+/// What a figure beside the board keeps clear of, in pixels of the picture: the trunks of the board's posts, and those
+/// pieces of the level's interface that show.
+std::vector<std::pair<std::string, Rect>> WhatFiguresKeepClearOf() {
+    std::vector<std::pair<std::string, Rect>> clear;
+    const Camera& camera = *Camera::Main();
+    for (const auto& [name, outwards] :
+         {std::pair{"Frame/LeftWall/Look", -1.f}, std::pair{"Frame/RightWall/Look", 1.f}}) {
+        const Ref<SceneObject> post = Scenes::Find(name);
+        if (!post || !post->IsActive()) continue;
+        const Rect drawn = *OutlineOnScreen(*post->Get<SpriteRenderer>(), camera);
+        const Vec3 pivot = post->Position();
+        const float inner = camera.WorldToScreen(pivot).x;
+        const float outer = camera.WorldToScreen(pivot + Vec3(outwards * POST_TRUNK, 0, 0)).x;
+        clear.emplace_back(name, Rect{{std::min(inner, outer), drawn.min.y}, {std::max(inner, outer), drawn.max.y}});
+    }
+    for (const char* name :
+         {"Screen/Hud/Pause", "Screen/Hud/ScoreBar", "Screen/Hud/PowerUps/Bar", "Screen/Hud/GoalCounter"}) {
+        const Ref<SceneObject> piece = Scenes::Find(name);
+        if (!piece || !piece->IsActive() || CanvasGroup::AlphaOf(*piece) < 0.01f) continue;
+        std::optional<Rect> covered;
+        for (const Ref<Image>& image : piece->GetAllInChildren<Image>()) {
+            if (image->color.a >= 0.01f) covered = Union(covered, OnScreen(*image->Object()->Get<glint::Widget>()));
+        }
+        if (covered) clear.emplace_back(name, *covered);
+    }
+    return clear;
+}
+
+/// How much of the inset's picture shows inside its rim, within the dotted ring.
+constexpr float INSET_OPENING = 183.f / 220;
 
 /// Where the cast takes the stage: each intro, the close-ups among them, the giant and a won level's party, each
 /// watched for `seconds`.
@@ -561,6 +648,7 @@ const Stage STAGES[] = {
     {"the creatures' intro",
      "progress 6\nwait 1\nawait buttons Play\nclick Play\nuntil CoverAnimationEnded\nwait 2\nclick Level 7\n"
      "await buttons TakeFlurriks\nwait 1\nclick TakeFlurriks\nwait 0.5\nclick Play\nuntil LevelLoaded"},
+    {"a level with the stork", "progress 10\nlevel 0 8\nuntil LevelLoaded"},
     {"the freezing's giant", "progress 40\nlevel 0 36\nuntil LevelLoaded"},
     {"a won level's party", "progress 3\nlevel 0 1\nawait no dialogs\nautoplay\nexpect won true"},
 };
@@ -590,26 +678,77 @@ protected:
     }
 };
 
-TEST_P(FramingTest, EveryCharacterStandsWhollyInsideThePictureWithAMargin) {
+TEST_P(FramingTest, EveryCharacterStandsWhollyInsideThePictureClearOfThePostsAndTheInterface) {
     std::map<std::string, Vec3> wasAt;
     std::map<std::string, int> judged;
+    std::map<std::string, Vec4> closeUpWas;
+    int idleBesideAPost = 0, framed = 0;
     Watch(STAGES, [&](const Stage& stage, int frame, Vec2 picture, bool judging) {
         const float margin = picture.y / 50;
-        for (const auto& [who, rect, feet] : FiguresOnScreen()) {
+        const auto keepClear = WhatFiguresKeepClearOf();
+        for (const Figure& figure : FiguresOnScreen()) {
             // Figures are judged where they stand, not while they walk on or off.
-            const std::string key = fmt::format("{}: {}", stage.where, who);
-            const bool still = wasAt.contains(key) && glm::distance(wasAt[key], feet) < 0.05f;
-            wasAt[key] = feet;
+            const std::string key = fmt::format("{}: {}", stage.where, figure.who);
+            const bool still = wasAt.contains(key) && glm::distance(wasAt[key], figure.feet) < 0.05f;
+            wasAt[key] = figure.feet;
             // Off stage altogether is where one waits for an entrance.
+            const Rect& rect = figure.whole;
             if (!judging || !still || !Overlap(rect, {{0, 0}, picture})) continue;
             ++judged[stage.where];
             EXPECT_TRUE(rect.min.x >= margin && rect.min.y >= margin && rect.max.x <= picture.x - margin &&
                         rect.max.y <= picture.y - margin)
-                << stage.where << " at frame " << frame << ": " << who << " " << Describe(rect) << " in "
+                << stage.where << " at frame " << frame << ": " << figure.who << " " << Describe(rect) << " in "
                 << Describe({{0, 0}, picture}) << ", " << margin << " from its edges";
+            // The giant stands behind the board and what lies over it.
+            if (figure.behindTheBoard) continue;
+            for (const auto& [what, piece] : keepClear) {
+                // Standing at rest, a part may touch a post, as Vessa's staff does on the widest screens, and what
+                // swings loose may swing in front of it for a moment, but none lies on it.
+                const bool post = what.starts_with("Frame/");
+                if (post && !figure.idle) continue;
+                idleBesideAPost += post;
+                // How far in from the side on which the figure stands.
+                const bool fromTheLeft = figure.whole.Center().x < piece.Center().x;
+                for (const auto& [part, drawn, swings, head] : figure.parts) {
+                    // The box of a turned part is larger than the part: it may touch a piece of the interface by a
+                    // hair.
+                    const float hair = picture.y / 200;
+                    Rect within{piece.min + hair, piece.max - hair};
+                    if (post) {
+                        within = piece;
+                        const float touch = picture.y / (swings ? 30 : 50);
+                        (fromTheLeft ? within.min.x : within.max.x) += fromTheLeft ? touch : -touch;
+                    }
+                    EXPECT_FALSE(Overlap(drawn, within))
+                        << stage.where << " at frame " << frame << ": " << figure.who << "'s " << part << " "
+                        << Describe(drawn) << " lies on " << what << " " << Describe(piece);
+                }
+            }
+        }
+        // The last bounce's inset frames the head of whoever it shows as on the widest screens, once it has opened:
+        // near the ring's upright middle, not pushed against its side.
+        const Ref<ZoomInPopover> inset = Scenes::FindFirst<ZoomInPopover>();
+        if (!inset || !inset->Object()->IsActive() || !inset->closeUpCamera->IsEnabled()) return;
+        const Vec4 closeUpIs(inset->closeUpCamera->Object()->Position(), std::abs(inset->Object()->LocalScale().x));
+        const bool closeUpHeld = closeUpIs == closeUpWas[stage.where] && closeUpIs.w == inset->zoomInScale;
+        closeUpWas[stage.where] = closeUpIs;
+        if (!closeUpHeld) return;
+        const Rect spot = OnScreen(*inset->Object()->Find("Spotlight")->Get<glint::Widget>());
+        const Vec2 centre = spot.Center();
+        const float ring = spot.Width() / 2 * INSET_OPENING;
+        for (const Figure& figure : FiguresOnScreen(*inset->closeUpCamera)) {
+            std::optional<Rect> head;
+            for (const Figure::Part& part : figure.parts) head = part.head ? Union(head, part.drawn) : head;
+            if (!head || glm::distance(head->Center(), centre) > ring * 1.5f) continue;
+            ++framed;
+            EXPECT_LE(std::abs(head->Center().x - centre.x), ring / 3)
+                << stage.where << " at frame " << frame << ": " << figure.who << "'s head " << Describe(*head)
+                << " in the inset's ring about " << centre.x << ", " << centre.y << " of " << ring;
         }
     });
     for (const Stage& stage : STAGES) EXPECT_GT(judged[stage.where], 100) << stage.where;
+    EXPECT_GT(idleBesideAPost, 100);
+    EXPECT_GT(framed, 0);
 }
 
 /// The props that the backdrops' art names as ones to keep in sight, by their pictures.

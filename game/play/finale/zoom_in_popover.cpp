@@ -6,7 +6,10 @@
 #include "elements/board.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type_builder.h"
+#include "tutorials/characters/character_animation_controller.h"
+#include "tutorials/characters/character_staging.h"
 
 namespace glint {
 
@@ -29,6 +32,7 @@ void ZoomInPopover::Describe(TypeBuilder<ZoomInPopover>& type) {
 GLINT_COMPONENT(ZoomInPopover);
 
 void ZoomInPopover::OnStart() {
+    _closeUpSize = closeUpCamera->orthographicSize;
     Object()->SetLocalScale(zoomOutScale);
     Hide();
 }
@@ -44,9 +48,28 @@ void ZoomInPopover::ZoomIn(Character character, float time, float delay) {
     Object()->SetActive(true);
     StopAllRoutines();
     closeUpCamera->Object()->SetWorldEuler(config->rotation);
-    const float narrowness = InverseLerp(maxAspect, minAspect, closeUpCamera->Aspect());
-    const Vec3 target = Lerp(config->zoomInCameraPosition, config->zoomInMinAspectCameraPosition, narrowness);
-    StartRoutine(Move(Way::In, config->zoomOutCameraPosition, target, time, delay));
+    StartRoutine(Move(Way::In, config->zoomOutCameraPosition, Framing(*config), time, delay));
+}
+
+Vec3 ZoomInPopover::Framing(const ZoomInConfig& config) {
+    const float aspect = closeUpCamera->Aspect();
+    const auto figures = Scenes::FindAll<CharacterAnimationController>();
+    const auto figure = std::ranges::find(figures, config.character, &CharacterAnimationController::character);
+    const Ref<CharactersResizer> stage = Scenes::FindFirst<CharactersResizer>();
+    if (figure == figures.end() || !stage) {
+        closeUpCamera->orthographicSize = _closeUpSize;
+        return Lerp(config.zoomInCameraPosition, config.zoomInMinAspectCameraPosition,
+                    InverseLerp(maxAspect, minAspect, aspect));
+    }
+    // Framed as on the widest screens, wherever the figure now stands and however large: the camera follows it, and
+    // sees as much more around it as it is drawn larger. The ring stands in the picture's corner, which on a narrower
+    // screen lies that much nearer the middle, and so does the figure within the picture.
+    const CharactersResizer::Staging staging = stage->StagingOf(*(*figure)->Object());
+    closeUpCamera->orthographicSize = _closeUpSize * staging.scale;
+    Vec3 target(staging.To(Vec2(config.zoomInCameraPosition)), config.zoomInCameraPosition.z);
+    const float nearer = closeUpCamera->orthographicSize * std::max(0.f, maxAspect - aspect);
+    target.x += target.x > 0 ? nearer : -nearer;
+    return target;
 }
 
 void ZoomInPopover::ZoomOut(Character character, float time, float delay) {

@@ -13,7 +13,8 @@ class Camera;
 /// Where the close-up camera stands to frame one character.
 struct ZoomInConfig {
     Character character = Character::VESSA;
-    /// At 16:9 and at 4:3.
+    /// At 16:9, for the character where the scene puts it; the second is taken at 4:3 only where no stage has placed
+    /// the character.
     Vec3 zoomInCameraPosition;
     Vec3 zoomInMinAspectCameraPosition;
     /// Where it comes from and returns to.
@@ -43,7 +44,12 @@ public:
 private:
     enum class Way { In, Out };
 
+    /// The close-up camera's size as the scene sets it, for a figure at the size it was made.
+    float _closeUpSize = 0;
+
     void OnStart() override;
+    /// Where the close-up camera frames the character of `config`, and at what size.
+    Vec3 Framing(const ZoomInConfig& config);
     Routine Move(Way way, Vec3 from, Vec3 to, float time, float delay);
     void Hide();
 };
