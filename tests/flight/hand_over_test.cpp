@@ -332,5 +332,40 @@ TEST_F(HandOverTest, WhatFollowsAPassageInTheRestOfItsStepIsMetInTurn) {
     }
 }
 
+// A ball put out at a portal may leave it, in the rest of that step or in the next, before the engine has seen it there
+// at the end of a step. It has left all the same: coming back into it, it is sent on.
+TEST_F(HandOverTest, ABallThatLeftItsExitPortalUnseenIsSentOnWhenItComesBack) {
+    Time::SetScale(1);
+    for (const float physicsStep : QUALITY_STEPS) {
+        Time::SetPhysicsStep(physicsStep);
+        for (const float speed : {14.f, 24.f, 30.f}) {
+            // Where in a step the ball meets the first portal.
+            for (const float lead : {0.f, 0.3f, 0.6f, 0.9f}) {
+                for (const int bounces : {3, 0}) {
+                    SCOPED_TRACE(fmt::format("at a step of {} s, at {} u/s, {} of a step ahead, in {}", physicsStep,
+                                             speed, lead, bounces > 0 ? "computed flight" : "the engine"));
+                    // The wall just beyond the second portal sends the ball straight back into it.
+                    Lay(R"({"put": "portal", "points": [[-3, 12], [4, 8]], "name": "gate",
+                            "with": {"destinationPortal": "@gate"}},
+                           {"bricks": "stone*6", "line": [[5.6, 6.2], [5.6, 9.8]]})");
+                    const Vec2 entry{-3, 12};
+                    Throw("normal", entry - Vec2(0.6f + speed * physicsStep * lead, 0), {speed, 0}, bounces);
+                    bool cameOut = false, sentBack = false;
+                    for (int step = 0; step < 120 && ball && !ball->IsGone() && !sentBack; ++step) {
+                        RunStep();
+                        if (!ball || !ball->Object()->IsActive()) continue;
+                        const float y = ball->Object()->Position().y;
+                        cameOut = cameOut || y < 10;
+                        sentBack = cameOut && y > 10;
+                    }
+                    EXPECT_TRUE(cameOut) << "it never came out of the second portal";
+                    EXPECT_TRUE(sentBack) << "the second portal let it through on its way back";
+                    if (ball) DestroyNow(ball->Object());
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glint

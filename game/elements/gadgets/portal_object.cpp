@@ -6,6 +6,7 @@
 #include "engine/host/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/type_builder.h"
 #include "engine/scene/world.h"
@@ -78,6 +79,22 @@ void PortalObject::OnTriggerEnter(Ref<Collider>) {
 
 void PortalObject::OnTriggerExit(Ref<Collider> other) {
     if (const Ref<Ball> ball = other->Get<Ball>(); IsExitOf(ball)) _travellingBalls().erase(ball);
+}
+
+void PortalObject::LetGoOnceOut(Ref<Ball> ball) {
+    auto& balls = _travellingBalls();
+    const auto transit = balls.find(ball);
+    if (transit == balls.end()) return;
+    const Ref<PortalObject> exit = transit->second;
+    if (exit) {
+        const std::vector<Ref<Collider>> inside = Physics::OverlapCircle(ball->Object()->Position2D(), ball->radius,
+                                                                         LayerMask().With(exit->Object()->Layer()));
+        const auto isExit = [&](const Ref<Collider>& collider) {
+            return collider->IsTrigger() && collider->Object() == exit->Object();
+        };
+        if (std::ranges::any_of(inside, isExit)) return;
+    }
+    balls.erase(transit);
 }
 
 void PortalObject::DrawGizmos() const {

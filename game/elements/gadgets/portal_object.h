@@ -27,6 +27,10 @@ public:
     void OnStart() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
+    /// The engine tells of leaving only a trigger that it has seen the ball in at the end of a step. A ball put out at
+    /// a portal that it has left before then, in the rest of that step or in the next, has left it all the same: coming
+    /// back, it is sent on.
+    static void LetGoOnceOut(Ref<Ball> ball);
 
 private:
     /// For each ball on its way, the portal that it comes out of, and which must not send it on.

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "flight/events.h"
 #include "flight/shot/cast_masks.h"
+#include "flight/shot/element_kinds.h"
 #include "flight/shot/trajectory_predictor.h"
 #include "play/controller/game_controller.h"
 #include "play/modes/game_mode.h"
@@ -97,6 +98,7 @@ void Ball::Fly() {
     const bool skipStopCheck = RigidBody()->IsAsleep() && !keepCheckingCollisionsWith.empty();
     if (skipStopCheck) RigidBody()->Wake();
     if (prediction.empty() && !_checkIfClosePrediction.empty() && !_inWater) Predict();
+    ElementKinds::LeavePortalOnceOut(this);
 
     if (!simulated) {
         lastVelocity = RigidBody()->velocity;

@@ -54,4 +54,6 @@ void LeavePassThrough(Element element, Ref<Collider> ball) {
     if (const auto passage = element.As<TriggerUnbreakableObject>()) passage->OnTriggerExit(ball);
 }
 
+void LeavePortalOnceOut(Ref<Ball> ball) { PortalObject::LetGoOnceOut(ball); }
+
 }  // namespace glint::ElementKinds

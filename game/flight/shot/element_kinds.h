@@ -9,6 +9,7 @@
 
 namespace glint {
 
+class Ball;
 class Collider;
 class CollisionableObject;
 class Hole;
@@ -44,6 +45,8 @@ Color TintOf(PaintColor color);
 Ref<Hole> HoleOn(const SceneObject& object);
 /// Tells a pass-through element that the ball with that collider has left it.
 void LeavePassThrough(Element element, Ref<Collider> ball);
+/// Tells the portal that the ball came out at that it has left it, once it has.
+void LeavePortalOnceOut(Ref<Ball> ball);
 
 }  // namespace ElementKinds
 }  // namespace glint
