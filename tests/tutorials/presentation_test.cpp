@@ -23,8 +23,9 @@ TEST_F(PresentationTest, TheCameraTakesEachFramingAndComesBack) {
         {Zoom::None, 16.f / 9, {0, 10 - 1.136986f}, 5},
         {Zoom::None, 4.f / 3, {0, 10}, 5},
         {Zoom::Muskel, 16.f / 9, {5, 7}, 3},
-        // A close-up keeps its width on narrower screens.
-        {Zoom::Muskel, 4.f / 3, {5, 7}, 4},
+        // A close-up keeps its size, and the paint intro's moves towards its characters on narrower screens.
+        {Zoom::Muskel, (16.f / 9 + 4.f / 3) / 2, {5.7f, 7}, 3},
+        {Zoom::Muskel, 4.f / 3, {6.4f, 7}, 3},
     };
     for (const auto& framing : framings) {
         camera->Get<Camera>()->SetAspect(framing.aspect);

@@ -12,6 +12,9 @@ namespace {
 constexpr float NARROW_ASPECT = 4.f / 3, WIDE_ASPECT = 16.f / 9;
 constexpr float NARROW_TOLERANCE = 0.1f;
 constexpr float MUSKEL_DELAY = 1;
+/// How far the paint intro's framing moves right at 4:3 and narrower, where Muskel and Harrowin stand nearer the
+/// board's post and Harrowin still waits out of sight; none at 16:9 and wider.
+constexpr float MUSKEL_NARROW_SHIFT = 1.4f;
 
 }  // namespace
 
@@ -66,12 +69,13 @@ void PresentationCameraUtil::Shift() {
 }
 
 PresentationCameraUtil::Framing PresentationCameraUtil::FramingOf(Zoom zoom) const {
-    // A close-up is as wide on every screen as at 16:9, and taller on narrower ones, so that whoever it frames there
-    // stays whole.
-    const float opening = std::max(1.f, WIDE_ASPECT / myCamera->Aspect());
-    if (zoom == Zoom::PumboSummer) return {pumboZoomInPos, pumboZoomInSize * opening, pumboDuration};
-    if (zoom == Zoom::Flurriks) return {vessaZoomInPos, vessaZoomInSize * opening, vessaDuration};
-    return {muskelZoomInPos, muskelZoomInSize * opening, muskelDuration};
+    // A close-up keeps its size on every screen, and so shows less at the sides of a narrower one: the paint intro's
+    // moves towards the side where its characters stand, the further the narrower the screen. The others' characters
+    // stand whole in theirs on every screen.
+    if (zoom == Zoom::PumboSummer) return {pumboZoomInPos, pumboZoomInSize, pumboDuration};
+    if (zoom == Zoom::Flurriks) return {vessaZoomInPos, vessaZoomInSize, vessaDuration};
+    const float narrowness = InverseLerp(WIDE_ASPECT, NARROW_ASPECT, myCamera->Aspect());
+    return {muskelZoomInPos + Vec3(MUSKEL_NARROW_SHIFT * narrowness, 0, 0), muskelZoomInSize, muskelDuration};
 }
 
 Routine PresentationCameraUtil::Restore() {
