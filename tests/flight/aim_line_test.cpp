@@ -304,6 +304,48 @@ TEST_F(AimLineTest, TheLineEndsWhereSteamPutsTheBallOut) {
     EXPECT_EQ(CountBroadcasts("BallDied"), 1);
 }
 
+// A trigger is nothing to bounce off: the line ends, with its mark, at the mouth of an open surprise box, where the
+// ball goes in and is taken.
+TEST_F(AimLineTest, TheLineEndsWhereAnOpenBoxTakesTheBall) {
+    const Vec2 gravity = Physics::Gravity();
+    std::vector<std::pair<Vec2, Vec2>> throws;
+    // Thrown so as to pass the mouth, a little above its walls, at these velocities.
+    for (const float x : {-0.12f, 0.f, 0.12f}) {
+        for (const Vec2& atMouth : {Vec2(1.5f, -5), Vec2(-2, -8), Vec2(0.5f, -11)}) {
+            for (const float before : {0.25f, 0.6f}) {
+                const Vec2 velocity = atMouth - gravity * before;
+                throws.push_back({Vec2(x, 8.6f) - velocity * before - gravity * (before * before / 2), velocity});
+            }
+        }
+    }
+    // The top of the box's trigger, and the ball's radius.
+    const float mouth = 8 - 0.1f + 0.15f + 0.192f;
+    for (const float physicsStep : {0.023f, 0.033f}) {
+        Time::SetPhysicsStep(physicsStep);
+        for (const auto& [from, velocity] : throws) {
+            SCOPED_TRACE(fmt::format("from ({}, {}) at ({}, {}), a step of {} s", from.x, from.y, velocity.x,
+                                     velocity.y, physicsStep));
+            // Open again: it closes as it takes a ball.
+            Lay(R"({"put": "surprise_box", "at": [0, 8]})");
+            const TrajectoryData line = Predict(from, velocity, 3);
+            EXPECT_NEAR(line.lineData.indicatorPosition.y, mouth, 0.01f) << "the mark is not at the mouth";
+            EXPECT_GT(line.trajectory.back().y, mouth - 0.01f) << "the line goes on into the box";
+            const int died = CountBroadcasts("BallDied");
+            Throw("normal", from, velocity, 3);
+            float miss = 0;
+            std::size_t point = 0;
+            for (; point < line.trajectory.size() && ball; ++point, RunStep()) {
+                miss = std::max(miss, glm::distance(ball->Object()->Position(), line.trajectory[point]));
+            }
+            EXPECT_LT(miss, 1e-4f);
+            EXPECT_FALSE(ball) << "the box did not take it at the line's end";
+            EXPECT_EQ(CountBroadcasts("BallDied"), died + 1);
+            if (ball) DestroyNow(ball->Object());
+        }
+    }
+    Time::SetPhysicsStep(0.02f);
+}
+
 TEST_F(AimLineTest, BallAndLineAgreeOnWhichHopsAlongAChainAreBounces) {
     Lay(R"({"bricks": "stone", "curve": [[-5.4, 7.9], [0, 8], [5.4, 7.9]]})");
     for (float fall = 0.3f; fall < 1.5f; fall += 0.05f) {

@@ -18,7 +18,7 @@ protected:
         stage = Build(R"({"name": "Camera", "tag": "MainCamera", "position": [0, 9.98, -20],
                           "components": {"Camera": {"orthographicSize": 5.762}}})")
                     ->Components()[0];
-        Instantiate(Template::Load("Shell/Frame"));
+        frame = Instantiate(Template::Load("Shell/Frame"));
         cannon = Instantiate(Template::Load("Shell/Cannon"))->Get<Cannon>();
         Messenger::AddListener(events::BallConverted, stage.Get(), [this](Ref<Ball> old, Ref<Ball> heir) {
             if (old == ball) ball = heir;
@@ -42,6 +42,8 @@ protected:
 
     /// Something that lasts the test, to listen with.
     Ref<Component> stage;
+    /// The walls, the holes and their covers.
+    Ref<SceneObject> frame;
     Ref<Cannon> cannon;
     Ref<Ball> ball;
 };

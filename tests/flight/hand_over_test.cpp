@@ -1,12 +1,29 @@
 // A ball goes from computed flight to the engine and back, and through the elements that carry it, without gaining
 // any energy that its fall or the element has not given it.
+#include <fmt/ranges.h>
+
+#include <functional>
+
+#include "elements/creatures/random_flurriks.h"
 #include "elements/events.h"
 #include "elements/gadgets/horn.h"
 #include "elements/gadgets/portal_object.h"
+#include "elements/holes/hole_cover.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/scene/type_builder.h"
+#include "play/events.h"
 #include "tests/flight/flight_test.h"
 
 namespace glint {
 namespace {
+
+/// Counts the balls that a sensor hears of.
+class Ear final : public Component, public ContactListener {
+public:
+    int balls = 0;
+    void OnTriggerEnter(Ref<Collider> other) override { balls += static_cast<bool>(other->Get<Ball>()); }
+};
+GLINT_COMPONENT(Ear);
 
 /// The physics steps of the HIGH and LOWEST qualities, at the time scale of play.
 constexpr float QUALITY_STEPS[] = {0.023f, 0.033f};
@@ -365,6 +382,159 @@ TEST_F(HandOverTest, ABallThatLeftItsExitPortalUnseenIsSentOnWhenItComesBack) {
             }
         }
     }
+}
+
+// A trigger is never a surface. Whatever trigger or sensor a ball meets first, on the board or beside it, ends the
+// throw as it does in engine flight: the ball is caught, put out, steered or passes on, and the same things score.
+TEST_F(HandOverTest, EveryTriggerEndsAThrowAsInEngineFlight) {
+    struct Outcome {
+        /// "gone", "in the water" or "flying".
+        std::string end;
+        /// What scored, in order of name.
+        std::vector<std::string> scored;
+        Vec2 place;
+        /// The physics steps until its play ended. The engine tells of a contact after the step in which it happened,
+        /// and its steps fall a little apart from those of the closed form, so that it may end a step later or sooner.
+        int steps = 0;
+        /// The balls that the sensor beside the board heard of.
+        int heard = 0;
+    };
+    struct Row {
+        const char* what;
+        std::string board;
+        std::vector<std::pair<Vec2, Vec2>> throws;
+        /// Flying on at the end, the ball is where the engine's is, as nothing solid has turned it.
+        bool samePlace = true;
+        float seconds = 0.5f;
+        std::string kind = "normal";
+        std::function<void()> setUp = [] {};
+    };
+    const std::string cornerStone = R"({"put": "stone", "at": [5, 13]})";
+    // Dropped in, and thrown in from afar so as to pass the mouth, a little above its walls, at these velocities.
+    std::vector<std::pair<Vec2, Vec2>> intoTheBox = {{{-0.2f, 9.2f}, {0, -1}}, {{0.2f, 9.2f}, {0, -6}}};
+    const Vec2 gravity = Physics::Gravity();
+    for (const float x : {-0.12f, 0.12f}) {
+        for (const Vec2& atMouth : {Vec2(1.5f, -5), Vec2(-2, -8), Vec2(0.5f, -11)}) {
+            const float before = 0.25f;
+            const Vec2 velocity = atMouth - gravity * before;
+            intoTheBox.push_back({Vec2(x, 8.6f) - velocity * before - gravity * (before * before / 2), velocity});
+        }
+    }
+    const auto closeMiddleHole = [this] {
+        const Ref<HoleCover> cover = frame->Find("HoleCovers/Cover3")->Get<HoleCover>();
+        cover->showFlurrikCovers = false;
+        cover->Object()->SetActive(true);
+        cover->SetHitsResistance(3);
+        RunFor(1.5f);
+    };
+    const auto putCreatures = [this] {
+        frame->GetInChildren<RandomFlurriks>()->Init(1);
+        Messenger::Broadcast(events::StartAnimationEnded);
+        RunFrames(2);
+    };
+    Ref<Ear> ear;
+    const auto standVessa = [&] {
+        ear = Instantiate(Template::Load("Cast/Vessa"), {-7.65f, 5.2f, 0})->Add<Ear>();
+        RunFrames(2);
+    };
+    const Row rows[] = {
+        {"an open surprise box", R"({"put": "surprise_box", "at": [0, 8]})", intoTheBox},
+        {"a growing ball in an open surprise box", R"({"put": "surprise_box", "at": [0, 8]})", intoTheBox, false, 0.3f,
+         "growing"},
+        {"a closed surprise box",
+         R"({"put": "surprise_box", "at": [0, 8], "with": {"empty": false}})",
+         {{{-0.3f, 9.2f}, {0, -1}}, {{0.3f, 9.2f}, {0, -5}}},
+         false,
+         0.3f},
+        {"the water", "", {{{0.5f, 6}, {0, -3}}, {{-0.6f, 6.5f}, {1, 0}}}},
+        {"a hole cover", "", {{{0, 6.5f}, {0, -9}}, {{0.5f, 6.5f}, {0, -2}}}, true, 0.5f, "normal", closeMiddleHole},
+        {"a launcher", R"({"put": "launcher", "at": [0, 7]})", {{{-1, 6.9f}, {5, 0}}, {{0.1f, 8}, {0, -4}}}},
+        {"bellows",
+         R"({"put": "bellows", "at": [-5, 9]})",
+         {{{-3, 10.4f}, {0, -3}}},
+         true,
+         0.4f,
+         "normal",
+         [this] { RunFor(0.7f); }},
+        {"a portal",
+         R"({"put": "portal", "points": [[-3, 12], [4, 8]], "name": "gate",
+                        "with": {"destinationPortal": "@gate"}})",
+         {{{-4, 12}, {5, 0}}, {{-3, 13}, {0, -4}}}},
+        {"a horn", R"({"put": "horn", "at": [0, 9]})", {{{-1.6f, 9.5f}, {4, -3}}}, true, 0.6f},
+        {"a geyser's steam",
+         R"({"put": "geyser", "at": [0, 8], "with": {"eternal": true}})",
+         {{{-2, 9}, {6, 0}}, {{0, 10.5f}, {0, -4}}}},
+        {"a torch", R"({"put": "torch", "at": [0, 9]})", {{{0.25f, 10.5f}, {0, -8}}, {{-2, 9.1f}, {7, 0}}}},
+        {"a spike", R"({"put": "spike", "at": [0, 9]})", {{{0.25f, 10.5f}, {0, -8}}}},
+        {"a creature on a tile",
+         R"({"put": "blue", "at": [0, 9]})",
+         {{{-0.1f, 10.2f}, {0, -4}}, {{-0.45f, 9.55f}, {6, -3}}, {{-2, 9.8f}, {6, 0}}},
+         false,
+         0.3f,
+         "normal",
+         putCreatures},
+        {"a character's sensor beside the board", "", {{{-5.7f, 9.5f}, {0, -2}}}, true, 0.8f, "normal", standVessa},
+    };
+
+    std::vector<std::string> scored;
+    Messenger::AddListener(events::ObjectHit, stage.Get(), [&](Ref<CollisionableObject> element, Ref<Ball>) {
+        scored.push_back(element->Object()->Name());
+    });
+    Messenger::AddListener(events::BallInTheHole, stage.Get(),
+                           [&](Ref<Hole>, Ref<Ball>) { scored.push_back("water"); });
+    Messenger::AddListener(events::HoleHit, stage.Get(), [&] { scored.push_back("cover"); });
+
+    const auto fly = [&](const Row& row, Vec2 from, Vec2 velocity, int bounces) {
+        Lay(row.board.empty() ? cornerStone : row.board);
+        row.setUp();
+        scored.clear();
+        Throw(row.kind, from, velocity, bounces);
+        Outcome outcome;
+        for (const float start = Time::Now(); Time::Now() - start < row.seconds && ball && !ball->HasEnded();) {
+            RunStep();
+            ++outcome.steps;
+        }
+        outcome.end = !ball || ball->IsGone() ? "gone" : ball->IsInWater() ? "in the water" : "flying";
+        if (ball) outcome.place = ball->Object()->Position2D();
+        std::ranges::sort(scored);
+        outcome.scored = scored;
+        if (ear) outcome.heard = ear->balls;
+        if (ear) DestroyNow(ear->Object());
+        if (ball) DestroyNow(ball->Object());
+        return outcome;
+    };
+
+    Time::SetScale(1);
+    int throws = 0, unlike = 0;
+    for (const Row& row : rows) {
+        for (const float physicsStep : QUALITY_STEPS) {
+            Time::SetPhysicsStep(physicsStep);
+            for (const auto& [from, velocity] : row.throws) {
+                // Where in a step the ball meets what it meets first.
+                for (const float lead : {0.f, 0.5f}) {
+                    SCOPED_TRACE(fmt::format("{} at a step of {} s, from ({}, {}) at ({}, {}), {} of a step ahead",
+                                             row.what, physicsStep, from.x, from.y, velocity.x, velocity.y, lead));
+                    const Vec2 start = from - velocity * physicsStep * lead;
+                    const Outcome engine = fly(row, start, velocity, 0), computed = fly(row, start, velocity, 3);
+                    const bool alike = engine.end == computed.end && engine.scored == computed.scored &&
+                                       engine.heard == computed.heard &&
+                                       (engine.end == "flying" || std::abs(engine.steps - computed.steps) <= 1) &&
+                                       (!row.samePlace || engine.end != "flying" ||
+                                        glm::distance(engine.place, computed.place) < 0.1f);
+                    ++throws;
+                    unlike += !alike;
+                    const auto told = [](const Outcome& outcome) {
+                        return fmt::format("{} after {} steps at ({:.2f}, {:.2f}), scoring [{}], heard by {}",
+                                           outcome.end, outcome.steps, outcome.place.x, outcome.place.y,
+                                           fmt::join(outcome.scored, ", "), outcome.heard);
+                    };
+                    EXPECT_TRUE(alike) << "in engine flight " << told(engine) << "; in computed flight "
+                                       << told(computed);
+                }
+            }
+        }
+    }
+    std::cout << unlike << " of " << throws << " throws ended otherwise in computed flight\n";
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ void Ball::Fly() {
         HandOverToEngine();
     }
     if (_gone) return;
+    if (simulated) TellBallSensors();
 
     lastCurvedCollisionSteps += AimedSteps();
     if (ChainForgotten()) previousCurvedObject = nullptr;

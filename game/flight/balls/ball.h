@@ -208,6 +208,8 @@ private:
     void Fly();
     void SetEngineDriven(bool driven);
     void HandOverToEngine();
+    std::vector<Ref<glint::Collider>> BallSensorsAround() const;
+    void TellBallSensors();
     void Predict();
 
     Projectile AsProjectile() const;
@@ -223,6 +225,11 @@ private:
     void CrossTrigger(Ref<glint::Collider> trigger);
     /// `clock` is `_aimedClock` at the start of the step.
     void Strike(const Obstacle& obstacle, const FreeStep& free, float clock);
+    /// On along the arc beyond what it has passed unsteered, to what lies beyond in this step.
+    void KeepToArc(const Obstacle& passed, const FreeStep& free, float clock);
+    /// Tells a sensor that the ball has entered it. The ball goes on through it, unless the sensor has taken it or put
+    /// it elsewhere.
+    void PassSensor(const Obstacle& sensor, const FreeStep& free, float clock);
     /// In slow motion a slide goes on in whole steps of the pace of aiming, each from where such a step begins, as
     /// on the line. True when it has begun one.
     bool SlideAtThePaceOfAiming(float clock);
@@ -274,6 +281,8 @@ private:
     /// Follows a sliding ball, to shove loose gems out of its way.
     Ref<Body> splineGemsCollider;
     Ref<glint::Collider> previousTrigger;
+    /// The sensors beside the board that it was in at the end of its last computed step.
+    std::vector<Ref<glint::Collider>> _ballSensors;
     bool sameTrigger = false;
     float triggerEnterStep = 0;
     bool cancelSimulationIfStopped = false;

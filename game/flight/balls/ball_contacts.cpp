@@ -65,11 +65,13 @@ void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
         if (simulated) simulatedBounces = 0;
         Messenger::Broadcast(events::BallInTheHole, ElementKinds::HoleOn(*object), this);
         if (!_gone) FallsIntoWater();
-    } else if (object->Tag() == "CollisionableObject") {
-        const Ref<CollisionableObject> element = object->Get<CollisionableObject>();
-        if (!ElementKinds::IsPassage(element)) return;
+    } else if (const Ref<CollisionableObject> element = object->Get<CollisionableObject>();
+               object->Tag() == "CollisionableObject" && ElementKinds::IsPassage(element)) {
         if (simulated) return BaseCollision(object, {0, 1}, lastVelocity, {}, element);
         PassInEngineFlight(other, element);
+    } else if (simulated) {
+        // Its collider is off, so the engine tells the sensor nothing, as it tells the ball nothing.
+        Notify<ContactListener>(*object, [&](ContactListener& listener) { listener.OnTriggerEnter(Collider()); });
     }
 }
 

@@ -64,6 +64,8 @@ Vec2 Ball::EnterComputedFlight(Vec2 slideVelocity) {
     const Vec2 velocity = Normalized(slideVelocity) * std::sqrt(std::max(0.f, speedSquared));
     SetEngineDriven(false);
     BeginSegment({position, velocity});
+    // The engine has told the sensors that it stands in already.
+    _ballSensors = BallSensorsAround();
     return velocity;
 }
 
@@ -79,6 +81,31 @@ void Ball::HandOverToEngine() {
     _slide.End();
     _glide.reset();
     DropGemCollider();
+    _ballSensors.clear();
+}
+
+std::vector<Ref<glint::Collider>> Ball::BallSensorsAround() const {
+    return Physics::OverlapCircle(FlightPosition(), radius, LayerMask().With(Layers::Named("BallSensor")));
+}
+
+// The figures beside the board listen for balls on a layer of their own, which no cast of flight meets. A ball in
+// computed flight, whose collider is off, tells them itself that it has come in, or gone out, at the end of a step, as
+// the engine tells them of a body.
+void Ball::TellBallSensors() {
+    const std::vector<Ref<glint::Collider>> around =
+        HasEnded() ? std::vector<Ref<glint::Collider>>() : BallSensorsAround();
+    const std::vector<Ref<glint::Collider>> before = std::exchange(_ballSensors, around);
+    const auto tell = [&](const Ref<glint::Collider>& sensor, bool entered) {
+        Notify<ContactListener>(*sensor->Object(), [&](ContactListener& listener) {
+            entered ? listener.OnTriggerEnter(Collider()) : listener.OnTriggerExit(Collider());
+        });
+    };
+    for (const Ref<glint::Collider>& sensor : before) {
+        if (sensor && std::ranges::find(around, sensor) == around.end()) tell(sensor, false);
+    }
+    for (const Ref<glint::Collider>& sensor : around) {
+        if (std::ranges::find(before, sensor) == before.end()) tell(sensor, true);
+    }
 }
 
 Projectile Ball::AsProjectile() const { return {gravityScale, radius, CastMasks::Flight()}; }
@@ -130,6 +157,7 @@ void Ball::MeetOnArc(const FreeStep& free, const CastHit& hit, float clock) {
     // Between the steps of a slide at the pace of aiming the ball flies on, as it does there within a step.
     const bool betweenSlideSteps = hit && AimedSteps() < 1 - STEP_ROUNDING && _slide.IsActive() &&
                                    Obstacle(hit).ContinuesChain(previousCurvedObject);
+    if (hit && Obstacle(hit).IsSensor()) return PassSensor(Obstacle(hit), free, clock);
     if (hit && !betweenSlideSteps &&
         (!hit.collider->IsTrigger() || hit.collider->Object()->Tag() == "CollisionableObject")) {
         Strike(Obstacle(hit), free, clock);
@@ -217,16 +245,8 @@ void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
     if (fixedBallType) radius = GetFutureBallPrefab(futureType, *this).Prototype()->Get<Ball>()->radius;
 
     const bool passes = ElementKinds::IsPassThrough(obstacle.element) && !(curvedCollision && _slide.IsActive());
-    if (passes && !fixedPosition && !(fixedVelocity && lastVelocity != incoming)) {
-        // Nothing steered it, so it keeps to its arc, and meets what lies on it beyond, up to three things deep.
-        fixedVelocity = false;
-        alreadyCollided = false;
-        const bool deep = ++_passesInStep > MOST_PASSES_IN_A_STEP;
-        const CastHit further = deep ? CastHit() : CastStep(obstacle.hit.centroid, _slideSteps, obstacle.hit.fraction);
-        MeetOnArc(free, further, clock);
-        _passesInStep = 0;
-        return;
-    }
+    if (passes && !fixedPosition && !(fixedVelocity && lastVelocity != incoming))
+        return KeepToArc(obstacle, free, clock);
 
     auto [result, restFrom] = Rebound(obstacle, free, incoming, curvedCollision);
     if (restFrom) {
@@ -246,6 +266,27 @@ void Ball::Strike(const Obstacle& obstacle, const FreeStep& free, float clock) {
         BeginSegment(result);
     }
     if (std::exchange(fixedBallType, false)) ConvertBall(futureType);
+}
+
+void Ball::KeepToArc(const Obstacle& passed, const FreeStep& free, float clock) {
+    // Nothing steered it, so it keeps to its arc, and meets what lies on it beyond, up to three things deep.
+    fixedVelocity = false;
+    alreadyCollided = false;
+    const bool deep = ++_passesInStep > MOST_PASSES_IN_A_STEP;
+    const CastHit further = deep ? CastHit() : CastStep(passed.hit.centroid, _slideSteps, passed.hit.fraction);
+    MeetOnArc(free, further, clock);
+    _passesInStep = 0;
+}
+
+void Ball::PassSensor(const Obstacle& sensor, const FreeStep& free, float clock) {
+    OnTriggerEnter(sensor.hit.collider);
+    if (HasEnded() || !Object()->IsActive()) return;
+    const std::optional<Vec2> position = TakeForcedPosition(), velocity = TakeForcedVelocity();
+    if (!position && !velocity) return KeepToArc(sensor, free, clock);
+    // Put elsewhere or thrown, it is there at the end of this step, as in engine flight.
+    const Vec2 incoming =
+        AccummulatedVelocity(initialVelocity, step + sensor.hit.fraction * _slideSteps, -1, gravityScale);
+    BeginSegment({position.value_or(sensor.hit.centroid), velocity.value_or(incoming)});
 }
 
 void Ball::CountBounce(const Obstacle& obstacle, Vec2 incomingVelocity, bool curvedCollision, bool restOfABounce) {
@@ -326,6 +367,13 @@ std::optional<StepResult> Ball::CalculateFinalPositionRecursively(const StepRema
     const Obstacle obstacle(hit);
     const Vec2 incoming = VelocityAt(projectile, rest, hit);
     if (hit.collider->IsTrigger()) ChangeTrigger(previousTrigger, hit.collider, *this);
+    if (obstacle.IsSensor()) {
+        OnTriggerEnter(hit.collider);
+        if (HasEnded() || !Object()->IsActive()) return std::nullopt;
+        StepRemainder further = rest.Through(hit, TakeForcedVelocity().value_or(incoming), radius);
+        if (const std::optional<Vec2> position = TakeForcedPosition()) further.position = *position;
+        return CalculateFinalPositionRecursively(further);
+    }
     alreadyCollided = false;
     if (!Survives(obstacle, incoming)) return std::nullopt;
     StepResult bounce = obstacle.Bounce(projectile, rest.AtStep(hit), incoming, TakeForcedVelocity());

@@ -1,5 +1,6 @@
 #include "flight/shot/element_kinds.h"
 
+#include "elements/boosters/surprise_box.h"
 #include "elements/gadgets/bellow_wind_object.h"
 #include "elements/gadgets/bouncer_object.h"
 #include "elements/gadgets/horn.h"
@@ -30,6 +31,10 @@ bool IsBouncer(Element element) { return Is<BouncerObject>(element); }
 bool IsSnowflake(Element element) { return Is<Snowflake>(element); }
 bool PutsOutBalls(Element element) { return Is<Torch, Steam>(element); }
 bool EndsPrediction(Element element) { return Is<Torch, Steam, HoleCover, PortalObject>(element); }
+bool CatchesBalls(Element element) {
+    const Ref<SurpriseBox> box = element.As<SurpriseBox>();
+    return box && box->empty;
+}
 bool IsPaintable(Element element) { return Is<CanvasObject>(element); }
 
 std::optional<PaintColor> PaintOn(Element element) {

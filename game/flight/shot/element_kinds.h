@@ -32,6 +32,8 @@ bool IsSnowflake(Element element);
 bool PutsOutBalls(Element element);
 /// It puts the ball out, or what becomes of the ball there cannot be foreseen.
 bool EndsPrediction(Element element);
+/// Its trigger takes a ball that enters it, or throws it out at random, as an open surprise box does.
+bool CatchesBalls(Element element);
 
 bool IsPaintable(Element element);
 /// Of a painted tile.

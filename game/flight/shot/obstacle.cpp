@@ -10,9 +10,11 @@ namespace glint {
 Obstacle::Obstacle(const CastHit& hit)
     : hit(hit), object(hit.collider->Object()), element(object->Get<CollisionableObject>()) {}
 
-bool Obstacle::IsIgnored() const {
-    if (hit.collider->IsTrigger() && !HasTag("Hole") && !HasTag("CollisionableObject")) return true;
-    return object->Layer() == Layers::Named("Ball");
+bool Obstacle::IsIgnored() const { return object->Layer() == Layers::Named("Ball"); }
+
+bool Obstacle::IsSensor() const {
+    return hit.collider->IsTrigger() && !HasTag("Hole") &&
+           !(HasTag("CollisionableObject") && ElementKinds::IsPassage(element));
 }
 
 Ref<Spline> Obstacle::Curve() const { return element ? element->curve : nullptr; }

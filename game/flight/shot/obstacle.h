@@ -19,8 +19,11 @@ public:
     Ref<CollisionableObject> element;
 
     bool HasTag(std::string_view tag) const { return object->Tag() == tag; }
-    /// Another ball, or a trigger that is neither water nor an element.
+    /// Another ball.
     bool IsIgnored() const;
+    /// A trigger that neither holds water nor steers: nothing to bounce off. Its element only hears that a ball has
+    /// entered it, and the ball goes on through it unless that element takes it or puts it elsewhere.
+    bool IsSensor() const;
     Ref<Spline> Curve() const;
     /// The element if it is part of a curve, else none.
     Ref<CollisionableObject> CurvePiece() const { return Curve() ? element : nullptr; }

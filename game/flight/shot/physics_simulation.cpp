@@ -12,6 +12,10 @@ StepRemainder StepRemainder::After(const CastHit& hit, const StepResult& bounce,
             recursionLevel + 1};
 }
 
+StepRemainder StepRemainder::Through(const CastHit& hit, Vec2 velocity, float radius) const {
+    return {PhysicsSimulation::RestartPoint(hit, radius), velocity, FractionAt(hit), slide, recursionLevel + 1};
+}
+
 namespace PhysicsSimulation {
 namespace {
 
@@ -231,6 +235,10 @@ StepResult CalculateFinalPositionRecursively(const Projectile& ball, const StepR
 
     const Obstacle obstacle(hit);
     const Vec2 incoming = VelocityAt(ball, rest, hit, timeStep);
+    if (obstacle.IsSensor()) {
+        return CalculateFinalPositionRecursively(ball, rest.Through(hit, incoming, ball.radius), previousCurvedObject,
+                                                 timeStep);
+    }
     StepResult bounce =
         obstacle.Bounce(ball, rest.AtStep(hit), incoming, obstacle.ForcedVelocity(incoming, previousCurvedObject));
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {

@@ -73,6 +73,8 @@ struct StepRemainder {
     float StepsTo(const CastHit& hit) const { return (1 - fractionConsumed) * hit.fraction; }
     /// What is left in turn after a further bounce.
     StepRemainder After(const CastHit& hit, const StepResult& bounce, float radius) const;
+    /// What is left beyond a trigger that it goes on through, at `velocity`.
+    StepRemainder Through(const CastHit& hit, Vec2 velocity, float radius) const;
     /// The hit with its fraction of the whole step, as a bounce takes it: the rest of the step after it is what is
     /// left of the remainder, and not as much as of a step that began at the remainder.
     CastHit AtStep(const CastHit& hit) const {
@@ -130,8 +132,8 @@ Vec2 VelocityAt(const Projectile& ball, const StepRemainder& rest, const CastHit
 /// Where the remainder ends if nothing is in the way.
 StepResult Coast(const Projectile& ball, const StepRemainder& rest, float timeStep = -1);
 
-/// What the remainder meets on its way to `end`, solid or a trigger that it enters; nothing once the step is used up,
-/// or three further bounces deep.
+/// What the remainder meets on its way to `end`, solid or a trigger that it enters, but for the water; nothing once the
+/// step is used up, or three further bounces deep.
 CastHit CastRemainder(const Projectile& ball, const StepRemainder& rest, Vec2 direction, Vec2 end);
 
 /// The water that the ball stands in there, if any. Casts meet a trigger only where the ball enters it, so a ball that

@@ -16,6 +16,7 @@ constexpr int MOST_PASSES_IN_A_STEP = 3;
 constexpr float LOWEST_HEIGHT = 2.83f;
 
 bool EndsPrediction(const Obstacle& obstacle) {
+    if (obstacle.IsSensor()) return ElementKinds::CatchesBalls(obstacle.element);
     return ElementKinds::EndsPrediction(obstacle.element) || obstacle.HasTag("Spike");
 }
 
@@ -118,6 +119,8 @@ private:
     }
 
     void Meet(const Obstacle& obstacle, Vec2 current, Vec2 next) {
+        // A sensor is nothing to bounce off, and unless it takes the ball, the ball goes on through it.
+        if (obstacle.IsSensor() && !EndsPrediction(obstacle)) return GoOnThrough(obstacle.hit, current, next);
         NoteGoal(obstacle.element);
         NotePaint(obstacle.element);
 
@@ -303,6 +306,9 @@ bool CalculateFinalPositionRecursively(const Projectile& ball, const StepRemaind
     if (EndsPrediction(obstacle)) return true;
 
     const Vec2 incoming = VelocityAt(ball, rest, hit);
+    if (obstacle.IsSensor()) {
+        return CalculateFinalPositionRecursively(ball, rest.Through(hit, incoming, ball.radius), memory, result);
+    }
     result = obstacle.Bounce(ball, rest.AtStep(hit), incoming, Steer(obstacle, incoming, memory));
     StepRemainder further = rest.After(hit, result, ball.radius);
     if (const std::optional<Vec2> position = obstacle.ForcedPosition(incoming)) {
