@@ -74,6 +74,7 @@ void DrawQueue::Begin(const View& view) {
         contents.footprints.clear();
     }
     _clips.clear();
+    _opacity = 1;
 }
 
 void DrawQueue::Add(const Brush& brush, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -100,7 +101,7 @@ void DrawQueue::AddQuads(const Brush& brush, std::span<const Vertex> vertices, c
 }
 
 void DrawQueue::AddSprite(Brush brush, const Sprite& sprite, Rect area, Color color, const Mat4& toWorld) {
-    if (color.a <= 0 || sprite.visible.Width() <= 0) return;
+    if (color.a * _opacity <= 0 || sprite.visible.Width() <= 0) return;
     brush.texture = sprite.texture.get();
     brush.opaque = sprite.opaque && color.a >= 1;
     brush.fullSize = ShowsFullSize(sprite, area, toWorld) && MaterialOf(brush).GetShader()->keepsOpacity;
@@ -175,7 +176,10 @@ bool DrawQueue::AddVertices(const Brush& brush, std::span<const Vertex> vertices
     const std::size_t first = _vertices.size();
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     const std::span<Vertex> added = std::span(_vertices).subspan(first);
-    for (Vertex& vertex : added) vertex.position = toWorld * Vec4(vertex.position, 1);
+    for (Vertex& vertex : added) {
+        vertex.position = toWorld * Vec4(vertex.position, 1);
+        vertex.color.a *= _opacity;
+    }
 
     if (mayMove || !IsOutOfSight(added)) return true;
     _vertices.resize(first);
@@ -214,7 +218,7 @@ std::vector<std::uint32_t>& DrawQueue::BatchFor(const Brush& brush, std::size_t 
     static const PropertyBlock NO_BLOCK;
     const Material& material = MaterialOf(brush);
     const PropertyBlock& block = brush.block ? *brush.block : NO_BLOCK;
-    const bool opaque = brush.opaque && material.GetShader()->keepsOpacity;
+    const bool opaque = brush.opaque && _opacity >= 1 && material.GetShader()->keepsOpacity;
     const bool fullSize = brush.fullSize && !material.GetShader()->movesVertices;
     const auto clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
 

@@ -52,6 +52,9 @@ public:
     /// Empties the queue for another view.
     void Begin(const View& view);
     const View& GetView() const { return _view; }
+    /// What is added from now on is drawn this much more transparent: 1 by default, and again after `Begin`.
+    void SetOpacity(float opacity) { _opacity = opacity; }
+    float Opacity() const { return _opacity; }
 
     /// Triangles that lie wholly outside the view or the clip rectangle are dropped. Indices count from `vertices[0]`.
     void Add(const Brush& brush, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -106,6 +109,7 @@ private:
     /// By batch. It never shrinks, so that frames reuse its memory.
     std::vector<Contents> _contents;
     std::vector<PixelRect> _clips;
+    float _opacity = 1;
 };
 
 }  // namespace glint

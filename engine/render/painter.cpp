@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/drawable.h"
+#include "engine/render/fade_branch.h"
 #include "engine/render/gl/device.h"
 #include "engine/scene/time.h"
 
@@ -47,7 +48,13 @@ void Painter::DrawCamera(Camera& camera) {
 
 void Painter::Fill(const View& view, const Camera* camera) {
     _queue.Begin(view);
-    for (Drawable* drawable : Drawable::InOrder(view)) Guarded(*drawable, [&] { drawable->Draw(_queue); });
+    for (Drawable* drawable : Drawable::InOrder(view)) {
+        const float opacity = FadeBranch::OpacityOf(*drawable->Object());
+        if (opacity <= 0) continue;
+        _queue.SetOpacity(opacity);
+        Guarded(*drawable, [&] { drawable->Draw(_queue); });
+    }
+    _queue.SetOpacity(1);
     if (view.camera && Camera::Main() == view.camera) DebugLines::Draw(_queue);
     _queue.Seal();
 

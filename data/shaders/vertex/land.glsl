@@ -5,7 +5,6 @@
 uniform float _WarpAmount = 0.036;
 uniform float _StartDistance = 92.0;
 uniform float _WarpExponent = 3.61;
-uniform float _NearFade = 0.0;  // At 1, fades at the bottom of the view: for what is taken away there.
 uniform sampler2D _Lightmap;  // A strip of colours, laid along the road.
 uniform vec4 _Lightmap_ST = vec4(1, 1, 0, 0);
 uniform vec4 _Color = vec4(1);
@@ -28,7 +27,6 @@ void main() {
     Emit(position);
     vec3 light = textureLod(_Lightmap, vec2(position.z * _Lightmap_ST.x + _Lightmap_ST.z, 0.5), 0.0).rgb;
     tangent = vec4(light, 0.62 * smoothstep(55.0, 140.0, range));
-    color *= mix(1.0, smoothstep(33.0, 37.0, aPosition.z - eye.z), _NearFade);
     color *= vec4(_Color.rgb * _Color.a, _Color.a) * vec4(_TintColor.rgb * _TintColor.a, _TintColor.a);
     haze = _HazeColor.rgb;
     glint = Time * 0.3 + position.x * 0.37 + position.z * 0.23;

@@ -5,6 +5,7 @@
 #include "core/levels/level.h"
 #include "core/player/save_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/fade_branch.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_builder.h"
 #include "map/events.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// Pedestals stand strictly between these distances ahead of the camera.
 constexpr float WINDOW_NEAR = 30, WINDOW_FAR = 110;
+/// Over this much nearer than it, a pedestal and all on it fade out as one: the marker and the gate, which stand
+/// tall, are still in view where the pedestal goes, and at 4:3 the pedestal itself is.
+constexpr float FADE_DEPTH = 4;
 constexpr int MARKERS_PER_PEDESTAL = 3;
 constexpr float PLAYER_MARKER_SCALE = 1.2f;
 
@@ -103,7 +107,21 @@ void PedestalsManager::OnCreate() {
 }
 
 void PedestalsManager::OnStart() {
-    if (!Recycles()) InstantiateAllPedestals();
+    if (!Recycles()) {
+        InstantiateAllPedestals();
+    } else if (const Ref<Camera> camera = Camera::Main()) {
+        camera->AddBeforeCulling(this, [this] { FadeNearPedestals(); });
+    }
+}
+
+void PedestalsManager::FadeNearPedestals() {
+    const float cameraZ = Camera::Main()->Object()->Position().z;
+    for (const Ref<LevelNode>& node : nodes) {
+        if (!node->instantiatedButton) continue;
+        const float ahead = node->Object()->Position().z - cameraZ;
+        node->instantiatedButton->GetOrAdd<FadeBranch>()->opacity =
+            glm::smoothstep(WINDOW_NEAR, WINDOW_NEAR + FADE_DEPTH, ahead);
+    }
 }
 
 void PedestalsManager::InstantiateAllPedestals() {

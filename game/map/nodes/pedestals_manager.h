@@ -11,7 +11,8 @@ namespace glint {
 class FacebookUser;
 class LevelNode;
 
-/// At `LOWEST` quality every node gets its pedestal at the start, and none is recycled.
+/// At `LOWEST` quality every node gets its pedestal at the start, and none is recycled. Otherwise a pedestal fades
+/// out, with all that stands on it, as it nears the place where it is taken away at the bottom of the view.
 class PedestalsManager final : public Component {
 public:
     /// The player's marker hangs higher over a level that it is about to leave, and lower over one still to be won.
@@ -38,6 +39,8 @@ private:
     Ref<SceneObject> TakeFromPool(const Template& kind);
     void SetPedestalValues(Ref<LevelNode> node, Ref<SceneObject> pedestal);
     void RemovePedestal(Ref<LevelNode> node);
+    /// Gives each pedestal the opacity of where it stands, as the camera is about to draw.
+    void FadeNearPedestals();
 
     std::vector<Ref<LevelNode>> nodes;
     /// By template path. Those that are switched off are free.

@@ -9,6 +9,7 @@
 #include "engine/host/application.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/fade_branch.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -149,6 +150,38 @@ TEST_F(PainterTest, APictureIsNotClearedBeneathOpaquePicturesThatPaintItAllAndIs
     // Where the last frame's picture would show through a gap, the camera's colour does.
     left->SetPosition({half - edge + 0.3f, 0, 0});
     EXPECT_EQ(ColorAt(0.05f - edge, 0), "#369");
+}
+
+TEST_F(PainterTest, AFadeBranchDrawsAllBelowItThatMuchMoreTransparent) {
+    const auto outer = Build(R"({"name": "Outer", "components": {"FadeBranch": {}}})");
+    const auto inner = Build(R"({"name": "Inner", "components": {"FadeBranch": {}}})");
+    // An opaque picture that fills the view, which is otherwise drawn unblended and spares the clear.
+    const auto picture =
+        Build(R"({"name": "Picture", "components": {"SpriteRenderer": {"sprite": "Backgrounds/flat"}}})");
+    inner->SetParent(outer);
+    picture->SetParent(inner);
+    painter.DrawFrame();
+    const Pixel whole = painter.ReadPicture().At(WIDTH / 2, HEIGHT / 2);
+    ASSERT_GT(whole.r + whole.g + whole.b, 100);
+    const struct {
+        float outer, inner;
+        bool outerActs;
+        float shown;
+    } cases[] = {
+        {1, 1, true, 1}, {0.5f, 1, true, 0.5f}, {0.5f, 0.5f, true, 0.25f}, {0.5f, 0.5f, false, 0.5f}, {0, 1, true, 0},
+    };
+    for (const auto& [outerOpacity, innerOpacity, outerActs, shown] : cases) {
+        outer->Get<FadeBranch>()->opacity = outerOpacity;
+        outer->Get<FadeBranch>()->SetEnabled(outerActs);
+        inner->Get<FadeBranch>()->opacity = innerOpacity;
+        painter.DrawFrame();
+        const Pixel seen = painter.ReadPicture().At(WIDTH / 2, HEIGHT / 2);
+        const std::string what = fmt::format("{} {} {}", outerOpacity, innerOpacity, outerActs ? "" : "(off)");
+        EXPECT_NEAR(seen.r, whole.r * shown, 2) << what;
+        EXPECT_NEAR(seen.g, whole.g * shown, 2) << what;
+        EXPECT_NEAR(seen.b, whole.b * shown, 2) << what;
+        EXPECT_EQ(painter.WindowClears(), shown < 1 ? 1 : 0) << what;
+    }
 }
 
 using WindowClearTest = EngineTest;
