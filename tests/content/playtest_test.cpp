@@ -34,6 +34,9 @@ TEST_F(PlaytestTest, ACommandThatFailsNamesItsLine) {
         {"expect won true", "script:1: expect won true"},
         {"level 0 9999", "there is no such level"},
         {"progress 1\nawait buttons Play\nanswer", "script:3: answer: nothing asks for an answer"},
+        {"release", "no finger is down"},
+        {"move 0.5 0.5 0.1", "no finger is down"},
+        {"press 0.5 0.5\nwait 0.1\nclick Play", "script:3: click Play: a finger is down"},
     };
     for (const auto& [script, message] : cases) ExpectFailure(script, message);
 }

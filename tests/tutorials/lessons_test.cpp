@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/bus/messenger.h"
 #include "core/helpers/strings.h"
 #include "core/levels/level.h"
 #include "core/localization/localization.h"
+#include "economy/lives/lives_popover.h"
 #include "elements/board.h"
 #include "engine/input/input.h"
 #include "engine/render/drawable.h"
@@ -24,6 +26,7 @@
 #include "flight/cannon/zooming_glass.h"
 #include "flight/events.h"
 #include "play/controller/game_controller.h"
+#include "play/events.h"
 #include "play/modes/game_mode.h"
 #include "play/power_ups/power_ups_buttons_manager.h"
 #include "play/power_ups/power_ups_manager.h"
@@ -34,8 +37,12 @@
 #include "tools/playtest/game_state.h"
 #include "tutorials/intro_tutorial.h"
 #include "tutorials/level/landscape_tutorials_manager.h"
+#include "ui/dialogs/alerts_loading_popover.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/events.h"
+#include "ui/level_dialogs/buy_balls_selector.h"
+#include "ui/level_dialogs/level_popover_landscape.h"
+#include "ui/screen/game_ui_controller.h"
 
 namespace glint {
 namespace {
@@ -443,22 +450,59 @@ TEST_F(LessonTest, NoGestureUnderADialogReachesTheBoard) {
     struct Dialog {
         const char* name;
         std::function<void()> open;
+        /// With no finger down.
         const char* close;
+        /// Under a finger that rests on the board: none is the back key.
+        std::function<void()> dismiss;
+        /// What the cannon will hold once it has closed, if it gives any.
+        std::function<std::optional<int>()> balls = [] { return std::nullopt; };
     };
-    const Dialog alert{"alert", [] { Messenger::Broadcast(events::ShowMessage, std::string("_okSaved."), nullptr); },
-                       "click Ok"};
-    const Dialog pause{"pause", [this] { Play("click Pause\nawait dialogs SettingsPopoverLandscape"); },
-                       "click Resume"};
+    const auto levelDialog = []() -> LevelPopoverLandscape& {
+        return *UIController::Instance->levelPopover().As<LevelPopoverLandscape>();
+    };
+    const auto say = [](const char* text) {
+        return [text] { Messenger::Broadcast(events::ShowMessage, std::string(text), nullptr); };
+    };
+    const Dialog alert{"alert", say("_okSaved."), "click Ok"};
+    const Dialog pause{"pause", [this] { Play("key escape\nawait dialogs SettingsPopoverLandscape"); }, "click Resume"};
+    const Dialog powerUpNotice{"power-up notice", say("_okUnlocks at level 60."), "click Ok"};
+    const Dialog saveNotice{"save notice",
+                            [] {
+                                UIController::Instance->alertsLoadingPopover()->ShowNotice(
+                                    {"save_failed_title", "save_failed", {"save_reason_full"}, "saves/"});
+                            },
+                            "click Ok"};
+    const Dialog lives{"lives dialog",
+                       [] { UIController::Instance->livesPopover()->ShowLivesPopUp(true, nullptr, nullptr); },
+                       "key escape"};
+    // The last ball's: bought, as a second finger would, it leaves the board to the player again.
+    const Dialog offer{"offer of balls",
+                       [] {
+                           SaveManager::User().SetCoins(1000);
+                           Messenger::Broadcast(events::ShowMoreBallsPopUp);
+                       },
+                       "click Buy", [&] { levelDialog().BuyBallsButtonClicked(); },
+                       [&] { return std::optional(levelDialog().selectBalls->Balls()); }};
+    const Dialog lessonCard{"lesson's card", [] { GameUIController::Current()->ShowTouch3DPopover(); }, "key escape"};
+
     // Beside each dialog as well as on it, and long enough to bring up the aim magnifier.
     const char* const gestures[] = {"drag 0.3 0.8 0.7 0.6 0.6", "drag 0.5 0.5 0.2 0.4 0.6", "hold 0.5 0.85 1.5",
                                     "tap 0.5 0.85", "tap 0.5 0.5"};
-    // A press on the board under a dialog that the back key closes while the finger is still down, before it moves.
-    const auto closeMidway = [this] {
+    // What a finger that rests on the board does before a dialog comes and goes above it, and then: with no dialog it
+    // would fire, aim and bring up the magnifier, and the magnifier that it has brought up already stays.
+    struct Rest {
+        const char *name, *before, *after;
+    };
+    const Rest rests[] = {{"then lifted", "", "release"},
+                          {"then moved", "", "move 0.2 0.6 0.5"},
+                          {"then held", "", "wait 1"},
+                          {"held since before", "wait 1", "wait 0.5"}};
+    const auto dismiss = [this](const Dialog& dialog) { dialog.dismiss ? dialog.dismiss() : Play("key escape"); };
+    // A press on the board under a dialog that closes while the finger is still down, before it moves.
+    const auto closeMidway = [&](const Dialog& dialog) {
         InputFeed::Press(PointAt(0.3f, 0.8f));
         Game().Frame();
-        InputFeed::PressKey(Key::Escape);
-        Game().Frame();
-        InputFeed::ReleaseKey(Key::Escape);
+        dismiss(dialog);
         EXPECT_TRUE(Game().WaitUntil([] { return !UIController::IsDialogUp(); }, 5));
         for (float x = 0.3f; x <= 0.7f; x += 0.02f) {
             InputFeed::Move(PointAt(x, 0.6f));
@@ -477,23 +521,54 @@ TEST_F(LessonTest, NoGestureUnderADialogReachesTheBoard) {
                     ZoomingGlass::visible(),
                     teacher ? teacher->activeTutorial : TutorialsSteps{}};
     };
+    // Whatever the last case may wrongly have fired comes down first.
+    const auto settle = [this] {
+        EXPECT_TRUE(Game().WaitUntil([] { return Referee().numBallsAlive == 0; }, 20));
+        Referee().cannon->SetRotation(90);
+        Play("wait 0.5");
+    };
     const auto everyGesture = [&](const std::vector<const Dialog*>& dialogs) {
         for (const Dialog* dialog : dialogs) {
             for (const char* gesture : gestures) {
                 SCOPED_TRACE(fmt::format("{} under the {}", gesture, dialog->name));
-                const Seen before = look();
+                settle();
+                Seen before = look();
                 dialog->open();
                 Play(fmt::format("wait 1\n{}", gesture));
                 EXPECT_FALSE(ZoomingGlass::visible());
+                before.balls = dialog->balls().value_or(before.balls);
                 Play(fmt::format("{}\nawait no dialogs\nwait 1", dialog->close));
                 EXPECT_EQ(look(), before);
             }
-            SCOPED_TRACE(fmt::format("the {} closing mid-gesture", dialog->name));
-            const Seen before = look();
-            dialog->open();
-            Play("wait 1");
-            closeMidway();
-            EXPECT_EQ(look(), before);
+            {
+                SCOPED_TRACE(fmt::format("the {} closing mid-gesture", dialog->name));
+                settle();
+                Seen before = look();
+                dialog->open();
+                Play("wait 1");
+                before.balls = dialog->balls().value_or(before.balls);
+                closeMidway(*dialog);
+                EXPECT_EQ(look(), before);
+            }
+            // At once, as a player may, so that the finger is still quick enough to tap.
+            for (const Rest& rest : rests) {
+                SCOPED_TRACE(fmt::format("a finger resting as the {} comes and goes, {}", dialog->name, rest.name));
+                settle();
+                Play(fmt::format("press 0.5 0.85\n{}", rest.before));
+                dialog->open();
+                ASSERT_TRUE(Game().WaitUntil(UIController::IsDialogUp, 5));
+                const std::optional<int> balls = dialog->balls();
+                dismiss(*dialog);
+                ASSERT_TRUE(Game().WaitUntil([] { return !UIController::IsDialogUp(); }, 5));
+                Seen before = look();
+                before.balls = balls.value_or(before.balls);
+                before.magnifier = false;
+                Play(rest.after);
+                EXPECT_FALSE(ZoomingGlass::visible());
+                if (Game().Finger()) Play("release");
+                Play("wait 1");
+                EXPECT_EQ(look(), before);
+            }
         }
     };
 
@@ -502,17 +577,34 @@ TEST_F(LessonTest, NoGestureUnderADialogReachesTheBoard) {
     Game().WaitUntil([] { return Referee().HasEntered() && Referee().numBallsAlive == 0; }, 40);
     // The cannon is filled.
     Play("wait 3");
-    everyGesture({&alert, &pause});
+    {
+        SCOPED_TRACE("a level");
+        everyGesture({&alert, &pause, &powerUpNotice, &saveNotice, &lives, &offer, &lessonCard});
+    }
     // With no dialog up the same drag aims.
     const float barrel = Referee().cannon->Angle();
     Play("drag 0.3 0.8 0.7 0.6 0.6\nwait 0.5");
     EXPECT_NE(Referee().cannon->Angle(), barrel);
 
+    Enter(Tutorials::TORCH);
+    ASSERT_TRUE(AwaitText("torch_tuto_step1"));
+    Play("wait 2");
+    {
+        SCOPED_TRACE("the torch lesson");
+        everyGesture({&alert, &pause});
+    }
+    // With no dialog up a tap ends the step.
+    Play("tap 0.5 0.4\nwait 1");
+    EXPECT_NE(Teacher().activeTutorial, TutorialsSteps::Torch);
+
     Enter(Tutorials::SUN_BLAST);
     for (int answers = 0; answers < 8 && !AwaitText("sunblast_2"); ++answers) AnswerPrompt(Game());
     ASSERT_TRUE(AwaitText("sunblast_2"));
     Play("wait 2");
-    everyGesture({&alert});
+    {
+        SCOPED_TRACE("the Sun Blast lesson");
+        everyGesture({&alert});
+    }
     // With no dialog up a drag carries the bomb along.
     const Vec3 bomb = Scenes::FindWithTag("Bomb")->Position();
     Play("drag 0.5 0.5 0.3 0.4 0.6\nwait 1");

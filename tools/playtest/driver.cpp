@@ -9,6 +9,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
+#include <utility>
+
 namespace glint {
 
 struct Driver::Eyes {
@@ -69,15 +71,31 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
-    InputFeed::Press(from);
+    Press(from);
+    MoveTo(to, seconds);
+    Release();
+}
+
+void Driver::Press(Vec2 point) {
+    InputFeed::Press(point);
+    _finger = point;
     Frame();
+}
+
+void Driver::MoveTo(Vec2 point, float seconds) {
+    const Vec2 from = _finger.value_or(point);
     const double start = Time::PreciseReal();
     for (float done = 0; done < 1;) {
         done = seconds > 0 ? static_cast<float>(Time::PreciseReal() + Time::RealDelta() - start) / seconds : 1;
-        InputFeed::Move(Lerp(from, to, done));
+        _finger = done < 1 ? Lerp(from, point, done) : point;
+        InputFeed::Move(*_finger);
         Frame();
     }
-    InputFeed::Release(to);
+}
+
+void Driver::Release() {
+    if (!_finger) return;
+    InputFeed::Release(*std::exchange(_finger, std::nullopt));
     Frame();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input/key.h"
@@ -30,6 +31,14 @@ public:
     void Tap(Vec2 point) { Hold(point, 0); }
     void Hold(Vec2 point, float seconds) { Drag(point, point, seconds); }
     void Drag(Vec2 from, Vec2 to, float seconds);
+    /// A finger goes down there and stays, for one frame at least, until `Release`.
+    void Press(Vec2 point);
+    /// The finger that is down goes there in a straight line, in one frame at least.
+    void MoveTo(Vec2 point, float seconds);
+    /// The finger that is down comes up where it is.
+    void Release();
+    /// Where the finger that `Press` put down is.
+    std::optional<Vec2> Finger() const { return _finger; }
     void PressKey(Key key);
 
     /// Plays one more frame and gives what the window shows, letterbox bars and all.
@@ -50,6 +59,7 @@ private:
 
     Runtime& _runtime;
     int _windowWidth, _windowHeight;
+    std::optional<Vec2> _finger;
     std::unique_ptr<Eyes> _eyes;
     /// Shared with the bus, which goes on reporting while the run ends.
     std::shared_ptr<std::map<std::string, int, std::less<>>> _broadcasts;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "economy/lives/lives_system.h"
@@ -143,13 +144,19 @@ void Playtest::RunCommand(Words& words) {
         {"click", &Playtest::Click},     {"dialog", &Playtest::Dialog},     {"clock", &Playtest::Clock},
         {"drag", &Playtest::Drag},       {"expect", &Playtest::Expect},     {"hold", &Playtest::Hold},
         {"key", &Playtest::PressKey},    {"lives", &Playtest::Lives},       {"monkey", &Playtest::Monkey},
+        {"move", &Playtest::Move},       {"press", &Playtest::Press},       {"release", &Playtest::Release},
         {"pref", &Playtest::Preference}, {"progress", &Playtest::Progress}, {"resize", &Playtest::Resize},
         {"restart", &Playtest::Restart}, {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
         {"state", &Playtest::State},     {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},
         {"until", &Playtest::Until},     {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
     };
+    // These put a finger down of their own.
+    static const std::set<std::string_view> TOUCHING = {"aim",  "answer", "autoplay", "click", "drag",
+                                                        "hold", "monkey", "press",    "tap",   "travel"};
     const auto command = COMMANDS.find(words.Word());
     if (command == COMMANDS.end()) throw PlaytestFailure("there is no such command");
+    if (_driver->Finger() && TOUCHING.contains(command->first))
+        throw PlaytestFailure("a finger is down: release it first");
     _previousCommandFrame = std::exchange(_commandFrame, Time::FrameCount());
     (this->*command->second)(words);
     if (words.Any()) throw PlaytestFailure("there are too many arguments");
@@ -188,6 +195,20 @@ void Playtest::Drag(Words& words) {
     const Vec2 from = words.Point();
     const Vec2 to = words.Point();
     Game().Drag(from, to, words.Number());
+}
+
+void Playtest::Press(Words& words) { Game().Press(words.Point()); }
+
+void Playtest::Move(Words& words) {
+    const Vec2 to = words.Point();
+    const float seconds = words.Number();
+    if (!Game().Finger()) throw PlaytestFailure("no finger is down");
+    Game().MoveTo(to, seconds);
+}
+
+void Playtest::Release(Words&) {
+    if (!Game().Finger()) throw PlaytestFailure("no finger is down");
+    Game().Release();
 }
 
 void Playtest::Wheel(Words& words) {

@@ -42,6 +42,9 @@ private:
     void Tap(Words& words);
     void Hold(Words& words);
     void Drag(Words& words);
+    void Press(Words& words);
+    void Move(Words& words);
+    void Release(Words& words);
     void Wheel(Words& words);
     void PressKey(Words& words);
     void Click(Words& words);

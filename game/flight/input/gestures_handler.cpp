@@ -1,5 +1,7 @@
 #include "flight/input/gestures_handler.h"
 
+#include <utility>
+
 #include "core/bus/messenger.h"
 #include "engine/input/gestures.h"
 #include "engine/render/camera.h"
@@ -40,10 +42,16 @@ void GesturesHandler::OnStart() {
 
 void GesturesHandler::OnFrame() {
     if (Input::PointerPressed()) _overInterface = IsPointerOverInterface();
+    // A resting touch makes no gesture, and a dialog may come and go above it before it does.
+    if (!Input::Touches().empty()) TouchIsTheBoards();
 }
 
 bool GesturesHandler::TouchIsTheBoards() {
-    if (UIController::IsDialogUp()) _underDialog = true;
+    if (!_underDialog && UIController::IsDialogUp()) {
+        _underDialog = true;
+        // Whatever follows the finger lets go of it here, also while the board takes no input, as under the pause.
+        if (std::exchange(_boardHeldDown, false)) Messenger::Broadcast(events::FingerUp);
+    }
     return !_underDialog;
 }
 
@@ -78,12 +86,16 @@ void GesturesHandler::OnLongPress(const Gesture&) {
 
 void GesturesHandler::OnFingerDown(const FingerEvent&) {
     // A second finger joins the first one's touch.
-    if (Input::Touches().size() <= 1) _underDialog = false;
-    if (TouchIsTheBoards()) SendBroadcast(events::FingerDown);
+    if (Input::Touches().size() <= 1) _underDialog = _boardHeldDown = false;
+    if (!TouchIsTheBoards()) return;
+    _boardHeldDown = true;
+    SendBroadcast(events::FingerDown);
 }
 
 void GesturesHandler::OnFingerUp(const FingerEvent&) {
-    if (TouchIsTheBoards()) SendBroadcast(events::FingerUp);
+    if (!TouchIsTheBoards()) return;
+    _boardHeldDown = false;
+    SendBroadcast(events::FingerUp);
 }
 
 bool GesturesHandler::Allows(std::string_view message) const {

@@ -27,15 +27,17 @@ public:
     /// Also true while any widget is selected.
     static bool IsPointerOverInterface();
 
+    /// A touch under a dialog is the dialog's, from its start or from the moment one comes up to its end, even if
+    /// the dialog closes before it does: it neither aims nor fires, moves no bomb and ends no lesson's step. Once a
+    /// dialog takes a touch that the board has heard go down, the board hears it come up, and nothing more of it.
+    bool TouchIsTheBoards();
+
 private:
     void OnStart() override;
     void OnFrame() override;
     void OnFilterMessages(const std::vector<std::string>& names, bool replace);
     void OnCannonLoseFocus(bool lose);
     bool Allows(std::string_view message) const;
-    /// A touch under a dialog is the dialog's, from its start or from the moment one comes up to its end, even if
-    /// the dialog closes before it does: it neither aims nor fires, moves no bomb and ends no lesson's step.
-    bool TouchIsTheBoards();
 
     bool _enabled = false;
     /// Empty allows all.
@@ -47,6 +49,8 @@ private:
     bool _overInterface = false;
     /// A dialog has been up during the present touch.
     bool _underDialog = false;
+    /// The board has heard the present touch go down, and not yet come up.
+    bool _boardHeldDown = false;
 };
 
 }  // namespace glint

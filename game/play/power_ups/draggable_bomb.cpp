@@ -6,7 +6,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
 #include "engine/widgets/input_dispatcher.h"
+#include "flight/cannon/cannon.h"
 #include "flight/events.h"
+#include "flight/input/gestures_handler.h"
 #include "play/controller/game_controller.h"
 #include "ui/dialogs/ui_controller.h"
 #include "ui/effects/masked_background.h"
@@ -16,6 +18,17 @@ namespace glint {
 constexpr float LONGEST_TAP = 0.8f;
 
 GLINT_COMPONENT(DraggableBomb);
+
+namespace {
+
+/// A dialog may have taken the touch that presses or releases it.
+bool TouchIsTheBoards() {
+    const Ref<GesturesHandler> gestures =
+        GameController::instance ? GameController::instance->cannon->Get<GesturesHandler>() : nullptr;
+    return gestures ? gestures->TouchIsTheBoards() : !UIController::IsDialogUp();
+}
+
+}  // namespace
 
 void DraggableBomb::OnStart() {
     Bomb::OnStart();
@@ -49,13 +62,13 @@ void DraggableBomb::OnFingerUp() {
 void DraggableBomb::OnPress() {
     // A dialog or one of its buttons may lie over it.
     const Ref<InputDispatcher> dispatcher = InputDispatcher::Current();
-    mouseDown = !UIController::IsDialogUp() && (!dispatcher || !dispatcher->Selected());
+    mouseDown = TouchIsTheBoards() && (!dispatcher || !dispatcher->Selected());
     timeStamp = Time::PreciseReal();
 }
 
 void DraggableBomb::OnReleaseOver() {
-    const bool tapped = std::exchange(mouseDown, false) && !drag && !UIController::IsDialogUp() &&
-                        Time::PreciseReal() - timeStamp < LONGEST_TAP;
+    const bool tapped =
+        std::exchange(mouseDown, false) && !drag && TouchIsTheBoards() && Time::PreciseReal() - timeStamp < LONGEST_TAP;
     if (!tapped || !enableExplode || std::exchange(exploding, true)) return;
     ExplodeDelayed(0);
     Messenger::Broadcast(events::BombDragFinished);
