@@ -1,8 +1,10 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/physics/body.h"
@@ -77,13 +79,51 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
     const float moment = std::max(MomentOf(a.solid.owner), MomentOf(b.solid.owner));
     Touching& touching = _touching[std::minmax(a.serial, b.serial)];
     if (std::exchange(touching.seen, true)) return;
-    touching.moment = moment;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 point = manifold.points[0];
     const float side = a.serial < b.serial ? 1 : -1;
     touching.impact = {FromSolver(point), FromSolver(manifold.normal) * side,
                        (VelocityAt(fixtureA, point) - VelocityAt(fixtureB, point)) * side};
+    touching.moment = MomentOfTouch(*contact, moment);
+}
+
+// The solver stops a body a little inside what it meets, and counts as touching what lies within the skin that it
+// keeps about every shape but a circle. The outlines themselves meet where the gap between them closes as the two move
+// on as they do now: before the stop, or after it for what was only in the skin.
+float ContactTracker::MomentOfTouch(b2Contact& contact, float moment) const {
+    const b2Fixture &fixtureA = *contact.GetFixtureA(), &fixtureB = *contact.GetFixtureB();
+    b2DistanceInput input;
+    input.proxyA.Set(fixtureA.GetShape(), contact.GetChildIndexA());
+    input.proxyB.Set(fixtureB.GetShape(), contact.GetChildIndexB());
+    input.transformA = fixtureA.GetBody()->GetTransform();
+    input.transformB = fixtureB.GetBody()->GetTransform();
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    // Apart from the solver's skins, only circles have a radius.
+    const float reach = (fixtureA.GetType() == b2Shape::e_circle ? fixtureA.GetShape()->m_radius : 0) +
+                        (fixtureB.GetType() == b2Shape::e_circle ? fixtureB.GetShape()->m_radius : 0);
+    if (output.distance <= 0 || _seconds <= 0) return moment;
+
+    const Vec2 apart = FromSolver(output.pointB - output.pointA);
+    const Vec2 closing = VelocityAt(fixtureA, output.pointA) - VelocityAt(fixtureB, output.pointB);
+    float seconds = 0;
+    if (cache.count == 1) {
+        // Two corners, or a circle's middle: where they stand `reach` apart on their way.
+        const float a = glm::dot(closing, closing), b = -glm::dot(apart, closing);
+        const float c = glm::dot(apart, apart) - reach * reach, square = b * b - a * c;
+        if (a <= 0 || square < 0) return moment;
+        seconds = (-b - std::sqrt(square)) / a;
+    } else {
+        // A corner against a side, which it closes on along the side's normal.
+        const float speed = glm::dot(closing, apart) / output.distance;
+        if (speed <= 0) return moment;
+        seconds = (output.distance - reach) / speed;
+    }
+    return moment + seconds / _seconds;
 }
 
 void ContactTracker::Collect() {

@@ -34,7 +34,7 @@ private:
 
     struct Touching {
         Impact impact;
-        /// The share of the step that had passed when the pair first touched in it.
+        /// The share of the step that had passed when the pair's outlines met, by which a step's calls are ordered.
         float moment = 0;
         bool seen = false;
         bool announced = false;
@@ -63,6 +63,9 @@ private:
     };
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override;
+    /// When the outlines of a pair that the solver finds touching at `moment` met: it may lie before the step, for a
+    /// pair that the last step left touching unseen, or after it, for one that touches only within the solver's skin.
+    float MomentOfTouch(b2Contact& contact, float moment) const;
     void CollectContacts();
     void CollectTriggers();
     std::set<Pair> OverlapsOfChanged();

@@ -204,6 +204,8 @@ TEST_F(PhysicsTest, AStepTellsWhatABodyMetInTheOrderInWhichItMetIt) {
         /// The trigger's middle and size; the floor's top is at y 0.
         Vec2 at, size;
         const char* story;
+        /// A solid post in its place, put down after the floor.
+        bool solid = false;
     };
     // Each ball crosses the trigger's edge and reaches the floor within one step of 0.6 units.
     const Case cases[] = {
@@ -220,15 +222,18 @@ TEST_F(PhysicsTest, AStepTellsWhatABodyMetInTheOrderInWhichItMetIt) {
          {0.75f, 0.5f},
          {0.6f, 1},
          "#Floor+Mist"},
+        // The solver stops the ball on what it meets first, and there finds it within its skin of the other.
+        {"into a post, and the floor just after", {0.5f, 0.508f}, {30, -30}, {1.5f, 0.5f}, {1, 1}, "#Post#Floor", true},
+        {"onto the floor, and a post just after", {0.5f, 0.492f}, {30, -30}, {1.5f, 0.5f}, {1, 1}, "#Floor#Post", true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Restart();
         Physics::SetGravity({0, 0});
         Floor();
-        Build(fmt::format(R"({{"name": "Mist", "position": [{}, {}], "components":
-                             {{"BoxCollider": {{"trigger": true, "size": [{}, {}]}}}}}})",
-                          test.at.x, test.at.y, test.size.x, test.size.y));
+        Build(fmt::format(R"({{"name": "{}", "position": [{}, {}], "components":
+                             {{"BoxCollider": {{"trigger": {}, "size": [{}, {}]}}}}}})",
+                          test.solid ? "Post" : "Mist", test.at.x, test.at.y, !test.solid, test.size.x, test.size.y));
         const Ref<Body> ball = Ball(test.from);
         ball->velocity = test.velocity;
         Step();

@@ -2,10 +2,15 @@
 #include "core/config/app_config.h"
 #include "elements/base/collisionable_object.h"
 #include "elements/bodies/physics_object.h"
+#include "elements/boosters/surprise_box.h"
 #include "elements/events.h"
+#include "elements/gadgets/steam.h"
+#include "elements/goals/torch.h"
+#include "elements/holes/hole_cover.h"
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
 #include "flight/balls/ball.h"
+#include "flight/shot/cast_masks.h"
 #include "play/events.h"
 #include "tests/play/shell_test.h"
 
@@ -25,6 +30,8 @@ struct Ending {
     const char* holes = nullptr;
     /// A loose gem that falls on it from there, at this speed.
     std::optional<std::pair<Vec2, Vec2>> gem = {};
+    /// How far apart the planted drops about `from` start.
+    float spread = 0.06f;
 };
 
 // What stands beside each end. The gem waits out of the way until the test throws it.
@@ -39,6 +46,10 @@ constexpr const char* SURPRISE_BOX =
     R"({"put": "surprise_box", "at": [0, 8], "with": {"empty": true}}, {"put": "blue", "at": [0.8, 7.5]})";
 constexpr const char* CUP_UNDER_A_PEG =
     R"({"put": "stone", "at": [-0.3, 8], "repeat": {"count": 2, "step": [0.6, 0]}}, {"put": "blue", "at": [0, 8.9]})";
+// A peg beside it, put down first, leaves a gap a little narrower than a ball, which a ball falling in meets both
+// sides of at once.
+constexpr const char* TORCH_BY_A_PEG = R"({"put": "blue", "at": [0.89, 8]}, {"put": "torch", "at": [0, 8]})";
+constexpr const char* SPIKE_BY_A_PEG = R"({"put": "blue", "at": [0.89, 8]}, {"put": "spike", "at": [0, 8]})";
 constexpr std::pair<Vec2, Vec2> GEM_FALLING{{0.3f, 7}, {0, -9}};
 
 const Ending ENDINGS[] = {
@@ -46,9 +57,12 @@ const Ending ENDINGS[] = {
     {"the water, under a falling gem", GEM_ON_A_LEDGE, {0.3f, 5.2f}, {0, -1}, "BallInTheHole", nullptr, GEM_FALLING},
     {"the water, near the last cover", NOTHING, {-0.5f, 5.6f}, {-1, -3}, "BallInTheHole", "02000"},
     {"a torch", TORCH, {0.2f, 9.5f}, {0, -2}, "BallDied"},
+    {"a torch, by a peg", TORCH_BY_A_PEG, {0.48f, 9.5f}, {0, -2}, "BallDied", nullptr, {}, 0.005f},
     {"a geyser's steam", GEYSER, {0.1f, 9.5f}, {0, -2}, "BallDied"},
     {"spikes", SPIKE, {0.25f, 9.5f}, {0, -2}, "BallDied"},
+    {"spikes, by a peg", SPIKE_BY_A_PEG, {0.48f, 9.5f}, {0, -2}, "BallDied", nullptr, {}, 0.005f},
     {"a hole cover, by a rim", NOTHING, {0.5f, 6.5f}, {0, -3}, "BallDied", "00300"},
+    {"a hole cover, by the rim before it", NOTHING, {1.541f, 5.672f}, {-1, -3}, "BallDied", "04040", {}, 0.02f},
     {"a surprise box", SURPRISE_BOX, {0, 9.8f}, {0, -2}, "BallDied"},
     {"rest, under a peg that its way home crosses", CUP_UNDER_A_PEG, {0, 8.4f}, {0, 0}, "BallInTheBox"},
 };
@@ -94,6 +108,31 @@ protected:
         ball->Launch(from, velocity, flight == Flight::Computed ? 3 : 0);
         Messenger::Broadcast(events::BallInScene, object);
         return ball;
+    }
+
+    /// The object whose collider a free ball from there meets first along its arc.
+    static Ref<SceneObject> FirstMet(const Ball& ball, Vec2 from, Vec2 velocity) {
+        constexpr float PIECE = 0.002f, LONGEST = 3;
+        const Vec2 gravity = Physics::Gravity() * ball.RigidBody()->gravityScale;
+        const auto at = [&](float time) { return from + velocity * time + gravity * (time * time / 2); };
+        for (float time = 0; time < LONGEST; time += PIECE) {
+            const Vec2 way = at(time + PIECE) - at(time);
+            const CastHit hit = Physics::CircleCast(at(time), ball.radius, way, glm::length(way), CastMasks::Flight());
+            if (hit) return hit.collider->Object();
+        }
+        return nullptr;
+    }
+
+    /// Whether a ball's play ends where it meets that collider's object.
+    static bool Ends(const SceneObject& met) {
+        for (const SceneObject* object = &met; object; object = object->Parent().Get()) {
+            if (object->Tag() == "Hole" || object->Tag() == "Floor" || object->Tag() == "Spike") return true;
+            if (object->Get<HoleCover>() || object->Get<Torch>() || object->Get<Steam>() ||
+                object->Get<SurpriseBox>()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     struct Heard {
@@ -212,6 +251,57 @@ TEST_F(BallEndsTest, ARimMetFromWithinTheWaterAfterABounceCountsNothing) {
     EXPECT_GT(hits, 0);
     EXPECT_GT(fallsAfterTheSurface, 0) << "no bounce's step ended in the water";
     EXPECT_EQ(hitsWithin, 0) << "of " << hits;
+}
+
+// Drops planted about each end, at several points of a physics step, where the ball's free way meets the end first and
+// what it would meet next lies just beyond: nothing else is hit or scores, whether the engine stops the ball on it in
+// the same step or its trigger lies there.
+TEST_F(BallEndsTest, NothingMetAfterTheEndOfABallInItsStepCounts) {
+    constexpr float ACROSS[] = {-2, -1, 0, 1, 2};
+    constexpr int STARTS = 4;
+    for (const QualityLevel quality : {QualityLevel::HIGH, QualityLevel::LOWEST}) {
+        AppConfig::Instance()->SetQualityLevel(quality);
+        for (const Ending& ending : ENDINGS) {
+            if (std::string_view(ending.end) == "BallInTheBox") continue;
+            for (const Flight flight : {Flight::Computed, Flight::Engine}) {
+                int drops = 0, planted = 0, countedAfter = 0;
+                for (const float across : ACROSS) {
+                    for (int start = 0; start < STARTS; ++start) {
+                        // What the last ball broke or lit stays so.
+                        Entry().extra = ending.holes ? ending.holes : "900000000";
+                        Open(ending.pieces, 3, ending.holes ? LevelType::HOLES : LevelType::SCORE);
+                        std::vector<Ref<SceneObject>> counted;
+                        Messenger::AddListener(events::ObjectHit, Controller().cannon.Get(),
+                                               [&](const Ref<CollisionableObject>& element, const Ref<Ball>&) {
+                                                   if (element) counted.push_back(element->Object());
+                                               });
+                        Messenger::AddListener(events::Scored, Controller().cannon.Get(),
+                                               [&](const Ref<Component>& element, const Ref<Ball>&) {
+                                                   if (element) counted.push_back(element->Object());
+                                               });
+                        const float fall = std::max(glm::length(ending.velocity), 2.f) * Time::PhysicsStep();
+                        const Vec2 from = ending.from + Vec2(across * ending.spread, fall * start / STARTS);
+                        const Ref<Ball> ball = Throw(from, ending.velocity, flight);
+                        const Ref<SceneObject> first = FirstMet(*ball, from, ending.velocity);
+                        heard.clear();
+                        FollowEveryBall();
+                        ASSERT_TRUE(RunUntil([&] { return !ball; }, 10));
+                        ++drops;
+                        const bool ended =
+                            std::ranges::any_of(heard, [&](const Heard& entry) { return entry.event == ending.end; });
+                        if (!ended || !first || !Ends(*first)) continue;
+                        ++planted;
+                        countedAfter += std::ranges::any_of(
+                            counted, [&](const Ref<SceneObject>& object) { return !first->IsWithin(*object); });
+                    }
+                }
+                SCOPED_TRACE(::testing::Message() << ending.name << ", quality " << static_cast<int>(quality) << ", "
+                                                  << ::testing::PrintToString(flight));
+                EXPECT_GE(planted, drops / 4);
+                EXPECT_EQ(countedAfter, 0) << "of " << planted;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnd, BallEndsTest,

@@ -69,7 +69,8 @@ TEST_F(ShotsTest, EveryKindOfBallEndsAmongTheGadgetsAndIsCounted) {
         for (const float start = Time::Now(); !Flying().empty(); RunFrames()) {
             for (const Ref<Ball>& ball : Flying()) {
                 const Vec2 at = ball->Object()->Position2D();
-                ASSERT_TRUE((Rect{{-6, 2.6f}, {6, 15.5f}}.Contains(at))) << at.x << ", " << at.y;
+                // One on its way home rises over the frame towards the chute.
+                if (!ball->HasEnded()) ASSERT_TRUE((Rect{{-6, 2.6f}, {6, 15.5f}}.Contains(at))) << at.x << ", " << at.y;
                 ASSERT_LT(Time::Now() - start, 60) << "stuck at " << at.x << ", " << at.y;
             }
         }
