@@ -129,37 +129,45 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::Read(const std::string& path, std::size_t limit) {
+    return ReadWithReason(path, limit).bytes;
+}
+
+ReadOutcome Files::ReadWithReason(const std::string& path, std::size_t limit) {
     // Without O_NONBLOCK a pipe by that name would hold the open until something wrote to it; once open, a pipe
     // without a writer reads as empty, and one with a writer is read as it comes.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) return std::nullopt;
+    if (file < 0) {
+        const int error = errno;
+        struct stat about {};
+        return {std::nullopt, error, lstat(path.c_str(), &about) == 0};
+    }
     fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-    enum class Outcome { WHOLE, FAILED, TOO_LARGE } outcome = Outcome::WHOLE;
-    std::string bytes;
+    ReadOutcome outcome{std::string(), 0, true};
+    std::string& bytes = *outcome.bytes;
     struct stat about {};
     if (fstat(file, &about) == 0 && std::cmp_greater(about.st_size, limit)) {
-        outcome = Outcome::TOO_LARGE;
+        outcome.error = EFBIG;
     } else if (about.st_size > 0) {
         bytes.reserve(static_cast<std::size_t>(about.st_size));
     }
     // The size on record may be wrong, or grow while the file is read, so the bytes are counted too.
     std::array<char, std::size_t{16} << 10> chunk{};
-    while (outcome == Outcome::WHOLE) {
+    while (!outcome.error) {
         const ssize_t count = ::read(file, chunk.data(), chunk.size());
         if (count == 0) break;
         if (count < 0) {
-            if (errno != EINTR) outcome = Outcome::FAILED;
+            if (errno != EINTR) outcome.error = errno ? errno : EIO;
         } else if (std::cmp_greater(bytes.size() + count, limit)) {
-            outcome = Outcome::TOO_LARGE;
+            outcome.error = EFBIG;
         } else {
             if (bytes.capacity() < bytes.size() + count) bytes.reserve(std::min(limit, 2 * (bytes.size() + count)));
             bytes.append(chunk.data(), count);
         }
     }
     close(file);
-    if (outcome == Outcome::TOO_LARGE) Log::Warning("{} holds more than {} bytes, and is not read", path, limit);
-    if (outcome != Outcome::WHOLE) return std::nullopt;
-    return bytes;
+    if (outcome.error == EFBIG) Log::Warning("{} holds more than {} bytes, and is not read", path, limit);
+    if (outcome.error) outcome.bytes.reset();
+    return outcome;
 }
 
 std::string WriteOutcome::Reason() const { return error ? std::strerror(error) : ""; }

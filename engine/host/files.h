@@ -19,6 +19,16 @@ struct WriteOutcome {
     std::string Reason() const;
 };
 
+/// What a read came to: the bytes, or the system's error number. Only ENOENT means that there is no such file; any
+/// other error is a file that is there, or may be, and could not be read.
+struct ReadOutcome {
+    std::optional<std::string> bytes;
+    int error = 0;
+    /// The name itself could be looked at, so that what could not be read is known to be there and can be moved
+    /// aside. Not so for a name in a folder that may not be searched, or below a plain file.
+    bool seen = false;
+};
+
 /// The steps of a write to the disk, in the order in which `Files::Replace` takes them. The bytes are written in two
 /// halves, each a step of its own, so that a write can be stopped halfway.
 enum class WriteStep { OPEN, WRITE, FLUSH, RENAME, SYNC_FOLDER };
@@ -38,6 +48,8 @@ public:
     /// None when it is missing, cannot be read or holds more than `limit` bytes (logged): a file of any size on the
     /// disk never takes more than `limit` bytes of memory.
     static std::optional<std::string> Read(const std::string& path, std::size_t limit = READ_LIMIT);
+    /// `Read`, and why it failed: EFBIG for a file of more than `limit` bytes.
+    static ReadOutcome ReadWithReason(const std::string& path, std::size_t limit = READ_LIMIT);
     /// Writes a sibling, flushes it to the disk, renames it over the file and flushes the folder, so that a crash,
     /// a power cut or a full disk leaves either the old bytes or the new. Makes the folder if need be.
     [[nodiscard]] static WriteOutcome Replace(const std::string& path, std::string_view bytes);

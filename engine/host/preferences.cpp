@@ -1,7 +1,10 @@
 #include "engine/host/preferences.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -33,16 +36,28 @@ json ParseFlatRecord(const std::string& text) {
 /// Far more than the game keeps here (a few hundred bytes), and little enough to write again at every change.
 constexpr std::size_t MOST_BYTES = std::size_t{1} << 20;
 
-/// The values of a file, or none when it is missing or cannot be read.
-std::optional<json> ReadRecord(const std::string& path) {
-    const std::optional<std::string> text = Files::Read(path, MOST_BYTES);
-    if (!text) return std::nullopt;
-    json stored = ParseFlatRecord(*text);
-    return stored.is_object() ? std::optional(std::move(stored)) : std::nullopt;
+/// A file of the preferences as it was found: its values, or none because it is missing (`error` ENOENT), because it
+/// could not be understood or read though it is there (`damaged`), or because it could not even be looked at.
+struct Found {
+    std::optional<json> values;
+    int error = 0;
+    bool damaged = false;
+
+    /// Neither known to be missing nor to be there: it may hold the player's settings, and must not be written over.
+    bool Unread() const { return !values && !damaged && error != ENOENT; }
+};
+
+Found ReadRecord(const std::string& path) {
+    const ReadOutcome read = Files::ReadWithReason(path, MOST_BYTES);
+    if (!read.bytes) return {std::nullopt, read.error, read.seen && read.error != ENOENT};
+    json stored = ParseFlatRecord(*read.bytes);
+    if (!stored.is_object()) return {std::nullopt, 0, true};
+    return {std::move(stored)};
 }
 
 /// The preferences, and a copy of them written after each write that succeeded, as the save has: a file that cannot be
-/// read is set aside, never overwritten, and the other is taken up.
+/// read is set aside, never overwritten, and the other is taken up. A file that could not even be looked at is left
+/// alone until it can be, and then read.
 struct Store {
     std::string path = Application::DataFolder() + "/prefs.json";
     std::string copyPath = path + ".bak";
@@ -52,6 +67,17 @@ struct Store {
     bool failed = false;
     /// Damaged files that could not be moved away yet are left alone, and moved before the next write.
     std::set<std::string> damaged;
+    /// The files that could not be looked at, with the error of the last try: none is written to until it is read.
+    std::map<std::string, int> unread;
+    /// The keys set or deleted in this run, and whether all were deleted: what this run changed from values that it
+    /// read stays so when a newer file that could not be read at the start is taken up later.
+    std::set<std::string> touched;
+    bool cleared = false;
+    /// The values began anew because no file could be read, and none has been taken up since.
+    bool anew = false;
+    /// Why they began anew, until the player is told; then whether they were.
+    int untoldReadFailure = 0;
+    bool readFailureTold = false;
     Preferences::FailureListener listener;
     /// A failure that no listener has heard of.
     std::optional<WriteOutcome> untold;
@@ -60,11 +86,12 @@ struct Store {
 
     Store() {
         std::vector<std::string> kept;
-        std::optional<json> stored = ReadRecord(path);
-        if (!stored && Files::Exists(path)) kept.push_back(SetDamagedFileAside(path));
-        std::optional<json> copied = ReadRecord(copyPath);
-        if (!copied && Files::Exists(copyPath)) {
-            if (stored) {
+        Found stored = ReadRecord(path);
+        if (stored.damaged) kept.push_back(SetDamagedFileAside(path));
+        if (stored.Unread()) NoteUnread(path, stored.error);
+        Found copied = ReadRecord(copyPath);
+        if (copied.damaged) {
+            if (stored.values) {
                 Log::Warning("The copy {} of the preferences could not be read; it will be kept aside", copyPath);
                 damaged.insert(copyPath);
             } else {
@@ -72,17 +99,63 @@ struct Store {
                 kept.push_back(SetDamagedFileAside(copyPath));
             }
         }
-        if (!stored && copied) {
+        if (copied.Unread()) NoteUnread(copyPath, copied.error);
+        if (!stored.values && copied.values) {
             Log::Warning("The preferences were taken up from their copy {}", copyPath);
             stored = std::move(copied);
             // So that the file is whole again.
             changed = true;
         }
-        if (stored) {
-            values = std::move(*stored);
-        } else if (!kept.empty()) {
+        if (stored.values) {
+            values = std::move(*stored.values);
+            return;
+        }
+        if (!kept.empty()) {
             Log::Warning("Neither the preferences nor their copy could be read; they begin anew");
             lost = std::move(kept);
+        }
+        if (!unread.empty()) {
+            anew = true;
+            untoldReadFailure = unread.begin()->second;
+        }
+    }
+
+    void NoteUnread(const std::string& file, int error) {
+        Log::Warning("{} could not be read ({}); it is not written over until it can be", file, std::strerror(error));
+        unread[file] = error;
+    }
+
+    /// Tries the files that could not be read once more: one that can be read now is taken up, with what this run
+    /// changed kept as it is, or set aside when it cannot be understood.
+    void ReadAgain() {
+        for (const auto& [file, error] : std::map(unread)) {
+            Found found = ReadRecord(file);
+            if (found.Unread()) {
+                unread[file] = found.error;
+                continue;
+            }
+            unread.erase(file);
+            if (found.damaged) damaged.insert(file);
+            // The file is written after its copy, and so holds the newest values; a copy is taken up only in place
+            // of nothing.
+            if (!found.values || (file != path && !anew)) continue;
+            Log::Warning("{} can be read again, and is taken up", file);
+            json& merged = *found.values;
+            if (anew) {
+                // What this run began from its defaults gives way to what the player had; what it added stays.
+                for (const auto& [key, value] : values.items()) merged.emplace(key, value);
+            } else {
+                if (cleared) merged = json::object();
+                for (const std::string& key : touched) {
+                    if (values.contains(key)) {
+                        merged[key] = values[key];
+                    } else {
+                        merged.erase(key);
+                    }
+                }
+            }
+            values = std::move(merged);
+            anew = false;
         }
     }
 
@@ -100,20 +173,27 @@ struct Store {
         return aside;
     }
 
-    /// Moves a damaged file out of the way first.
+    /// Moves a damaged file out of the way first, and writes nothing over a file that could not be read.
     WriteOutcome Replace(const std::string& file, const std::string& text) {
+        if (const auto waiting = unread.find(file); waiting != unread.end()) return {waiting->second};
         WriteOutcome moved;
         if (damaged.contains(file)) (void)SetDamagedFileAside(file, &moved);
         return damaged.contains(file) ? moved : Files::Replace(file, text);
     }
 
     void Write() {
+        ReadAgain();
         const std::string text = values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
         const WriteOutcome written = Replace(path, text);
         failed = !written;
         if (written) {
             if (const WriteOutcome copied = Replace(copyPath, text); !copied)
                 Log::Warning("Cannot write the copy of the preferences: {}", copied.Reason());
+            return;
+        }
+        if (unread.contains(path) && readFailureTold) {
+            // The player knows why already.
+            Log::Warning("The preferences are not written while {} cannot be read", path);
             return;
         }
         Log::Error("Cannot write {}: {}", path, written.Reason());
@@ -133,6 +213,7 @@ struct Store {
     void Set(std::string_view key, json value) {
         if (At(key) == value && At(key).is_number_float() == value.is_number_float()) return;
         values[std::string(key)] = std::move(value);
+        touched.emplace(key);
         changed = true;
     }
 };
@@ -162,11 +243,18 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::SetInt(std::string_view key, int value) { Stored().Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Stored().Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Stored().Set(key, value); }
-void Preferences::DeleteKey(std::string_view key) { Stored().changed |= Stored().values.erase(std::string(key)) > 0; }
+void Preferences::DeleteKey(std::string_view key) {
+    Store& store = Stored();
+    store.touched.emplace(key);
+    store.changed |= store.values.erase(std::string(key)) > 0;
+}
 
 void Preferences::DeleteAll() {
-    Stored().values.clear();
-    Stored().changed = true;
+    Store& store = Stored();
+    store.values.clear();
+    store.touched.clear();
+    store.cleared = true;
+    store.changed = true;
 }
 
 void Preferences::Flush() {
@@ -186,5 +274,12 @@ void Preferences::OnWriteFailure(FailureListener listener) {
 }
 
 std::vector<std::string> Preferences::TakeLostFiles() { return std::exchange(Stored().lost, {}); }
+
+int Preferences::TakeReadFailure() {
+    Store& store = Stored();
+    const int error = std::exchange(store.untoldReadFailure, 0);
+    store.readFailureTold |= error != 0;
+    return error;
+}
 
 }  // namespace glint

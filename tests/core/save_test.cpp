@@ -1,10 +1,14 @@
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 #include "core/helpers/string_stream_format.h"
 #include "engine/host/preferences.h"
@@ -196,6 +200,167 @@ TEST_F(SaveTest, DamagedSavesCopiesAndPreferencesAreSetAsideAndTheBestRecordIsTa
         }
         EXPECT_TRUE(Notices().empty());
     }
+}
+
+/// Runs the action in a child process with the ids of an ordinary user, for whom the permissions of files hold as they
+/// do for a player (they do not for root), on a data folder made that user's own. Fails unless the child ends well;
+/// what failed in it is printed by the child.
+void AsOrdinaryUser(const std::string& folder, const std::function<void()>& action) {
+    constexpr uid_t NOBODY = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        namespace fs = std::filesystem;
+        ASSERT_EQ(lchown(folder.c_str(), NOBODY, NOBODY), 0);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(2);
+        action();
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+/// Each row takes one way of making files unreadable to the save, its copy, both, the preferences, their copy, both,
+/// or the whole data folder, then starts the game on them. The record and the settings come from what could be read;
+/// only when neither file of one could be is the player told, once. Whatever could not be read is still there after a
+/// save and a change of the settings, at its name or set aside, byte for byte; and what could not even be looked at
+/// is taken up once access comes back within the run.
+TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const std::string folder = settings.dataFolder, prefsCopy = prefs + ".bak";
+    enum Way { DENIED, A_FOLDER, TOO_LARGE, A_LOOP, DISK_ERROR, FOLDER_DENIED, FOLDER_UNSEARCHABLE, FOLDER_A_FILE };
+    struct Row {
+        std::vector<std::string> files;
+        Way way;
+    };
+    std::vector<Row> rows;
+    for (const auto& files : std::vector<std::vector<std::string>>{
+             {save}, {copy}, {save, copy}, {prefs}, {prefsCopy}, {prefs, prefsCopy}}) {
+        for (const Way way : {DENIED, A_FOLDER, TOO_LARGE, A_LOOP, DISK_ERROR}) rows.push_back({files, way});
+    }
+    for (const Way way : {FOLDER_DENIED, FOLDER_UNSEARCHABLE, FOLDER_A_FILE}) rows.push_back({{folder}, way});
+
+    /// What the name holds, without following a link: the bytes of a file, a folder's names, a link's target.
+    const auto fingerprint = [](const std::string& path) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path, error).string();
+        if (fs::is_directory(status)) {
+            std::string names = "folder of";
+            for (const auto& entry : fs::directory_iterator(path, error))
+                names += " " + entry.path().filename().string();
+            return names;
+        }
+        const auto size = fs::file_size(path, error);
+        return "file of " + std::to_string(size) + ": " + (size < 4096 ? Files::Read(path).value_or("?") : "");
+    };
+    const auto everything = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) found.push_back(fingerprint(entry.path()));
+        return found;
+    };
+    const auto giveBack = [&](Way way) {
+        if (way == FOLDER_A_FILE) {
+            fs::remove(folder);
+            fs::rename(folder + ".away", folder);
+        }
+        chmod(folder.c_str(), 0755);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (!entry.is_symlink()) chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+        }
+    };
+
+    AsOrdinaryUser(fs::path(folder).parent_path(), [&] {
+        for (std::size_t number = 0; number < rows.size(); ++number) {
+            const Row& row = rows[number];
+            SCOPED_TRACE("row " + std::to_string(number));
+            Restart();
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+            StartAgain();
+            SaveCoins(55);
+            Preferences::SetInt("hats", 7);
+            RunFrames();
+            ASSERT_EQ(Files::Read(copy), Files::Read(save));
+            ASSERT_EQ(Files::Read(prefsCopy), Files::Read(prefs));
+            Restart();
+
+            const bool wholeFolder = row.files == std::vector{folder};
+            std::vector<std::string> before;
+            if (wholeFolder) {
+                for (const std::string& file : {save, copy, prefs, prefsCopy}) before.push_back(fingerprint(file));
+            }
+            for (const std::string& file : row.files) {
+                if (row.way == DENIED) before.push_back(fingerprint(file));
+                switch (row.way) {
+                    case DENIED: ASSERT_EQ(chmod(file.c_str(), 0), 0); break;
+                    case A_FOLDER:
+                        fs::remove(file);
+                        fs::create_directory(file);
+                        ASSERT_TRUE(Files::Replace(file + "/inside", "kept"));
+                        break;
+                    case TOO_LARGE: fs::resize_file(file, std::size_t{64} << 20); break;
+                    case A_LOOP:
+                        fs::remove(file);
+                        fs::create_symlink(file, file);
+                        break;
+                    case DISK_ERROR:
+                        fs::remove(file);
+                        fs::create_symlink("/proc/self/mem", file);
+                        break;
+                    case FOLDER_DENIED: ASSERT_EQ(chmod(folder.c_str(), 0), 0); break;
+                    case FOLDER_UNSEARCHABLE: ASSERT_EQ(chmod(folder.c_str(), 0600), 0); break;
+                    case FOLDER_A_FILE:
+                        fs::rename(folder, folder + ".away");
+                        ASSERT_TRUE(Files::Replace(folder, "not a folder"));
+                        break;
+                }
+                if (row.way != DENIED && !wholeFolder) before.push_back(fingerprint(file));
+            }
+            const auto lost = [&](const std::string& file, const std::string& other) {
+                return wholeFolder || (std::ranges::count(row.files, file) && std::ranges::count(row.files, other));
+            };
+            const bool recordLost = lost(save, copy), prefsLost = lost(prefs, prefsCopy);
+            // Only what cannot even be looked at waits to be read again; the rest is set aside, as a damaged file.
+            const bool waits = wholeFolder;
+
+            StartAgain();
+            EXPECT_EQ(SaveManager::User().Coins(), recordLost ? startingCoins : 55);
+            EXPECT_EQ(Preferences::GetInt("hats"), prefsLost ? 0 : 7);
+            std::vector<std::string> told;
+            for (const SaveNotice& notice : Notices()) told.push_back(notice.title);
+            std::vector<std::string> expected;
+            if (prefsLost && !wholeFolder)
+                expected.emplace_back(waits ? "prefs_unread_title" : "prefs_unreadable_title");
+            if (recordLost) expected.emplace_back(waits ? "save_unread_title" : "save_unreadable_title");
+            EXPECT_EQ(told, expected);
+
+            SaveCoins(66);
+            Preferences::SetInt("gloves", 3);
+            RunFrames();
+            EXPECT_TRUE(Notices().empty());
+            giveBack(row.way);
+            const std::vector<std::string> after = everything();
+            for (const std::string& kept : before)
+                EXPECT_EQ(std::ranges::count(after, kept), std::ranges::count(before, kept)) << kept;
+
+            // Taken up once it can be read, in place of what began without it.
+            SaveManager::Instance()->SaveUser();
+            Preferences::SetInt("scarves", 1);
+            RunFrames();
+            StartAgain();
+            EXPECT_EQ(SaveManager::User().Coins(), recordLost && waits ? 55 : 66);
+            EXPECT_EQ(Preferences::GetInt("hats"), prefsLost && !waits ? 0 : 7);
+            EXPECT_EQ(std::pair(Preferences::GetInt("gloves"), Preferences::GetInt("scarves")), std::pair(3, 1));
+            EXPECT_TRUE(Notices().empty());
+        }
+    });
 }
 
 TEST_F(SaveTest, AFailingWriteIsToldOnceWithItsReasonAndTheNextGoodSaveCatchesUp) {

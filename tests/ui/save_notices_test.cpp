@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 
 #include "core/player/save_manager.h"
@@ -132,17 +133,47 @@ TEST_F(SaveNoticesTest, TheReasonForAFailingWriteIsInThePlayersLanguage) {
     }
 }
 
-/// With a plain file where the data folder should be, nothing can be written, and the player is told why in their
-/// own words.
-TEST_F(SaveNoticesTest, ADataFolderThatIsAPlainFileIsToldInThePlayersLanguage) {
-    settings.language = SystemLanguage::Spanish;
-    settings.dataFolder += "/plain";
-    ASSERT_TRUE(Files::Replace(settings.dataFolder, "not a folder"));
-    ExpectError("Cannot write");
-    Play("allow Cannot write\nrestart\nawait dialogs AlertsLoadingPopover");
-    EXPECT_THAT(Shown(), HasSubstr("No se puede guardar tu progreso: hay un archivo donde debería estar la carpeta del "
-                                   "juego."));
-    EXPECT_THAT(Shown(), Not(HasSubstr("Not a directory")));
+/// A plain file where the data folder should be hides the save and the settings: the player is told once, in their own
+/// words, that their progress could not be read, and nothing more while saves wait. Once the folder is back within
+/// the run, the next save takes the old record up.
+TEST_F(SaveNoticesTest, AHiddenSaveIsToldInThePlayersLanguageAndTakenUpOnceItCanBeRead) {
+    struct Case {
+        SystemLanguage language;
+        const char* told;
+    };
+    const Case cases[] = {
+        {SystemLanguage::Spanish,
+         "Partida sin leer|No se pudo leer tu progreso: hay un archivo donde debería estar la carpeta del juego."},
+        {SystemLanguage::Russian,
+         "Сохранение не прочитано|Не удалось прочитать твой прогресс: на месте папки игры лежит файл."},
+        {SystemLanguage::Japanese,
+         "データを読めません|進行データを読みこめません：ゲームのフォルダーがあるべき場所にファイルがあります。"},
+    };
+    Play("progress 3\nwait 1");
+    const int won = SaveManager::User().MaxLevel();
+    ASSERT_GT(won, 0);
+    const std::string folder = settings.dataFolder;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.told);
+        settings.language = each.language;
+        std::filesystem::rename(folder, folder + ".away");
+        ASSERT_TRUE(Files::Replace(folder, "not a folder"));
+        Play("restart\nawait dialogs AlertsLoadingPopover");
+        EXPECT_THAT(Shown(), HasSubstr(each.told));
+        EXPECT_THAT(Shown(), ::testing::EndsWith("|" + folder + "/"));
+        EXPECT_THAT(Shown(), Not(HasSubstr("Not a directory")));
+        Play("click Ok\nwait 1");
+        SaveManager::Instance()->SaveUser();
+        Play("wait 1\nexpect no dialogs AlertsLoadingPopover");
+        EXPECT_EQ(SaveManager::User().MaxLevel(), 0);
+
+        ASSERT_TRUE(Files::Delete(folder));
+        std::filesystem::rename(folder + ".away", folder);
+        SaveManager::Instance()->SaveUser();
+        EXPECT_EQ(SaveManager::User().MaxLevel(), won);
+        Play("wait 1\nexpect no dialogs AlertsLoadingPopover\nrestart\nwait 3\nexpect no dialogs");
+        EXPECT_EQ(SaveManager::User().MaxLevel(), won);
+    }
 }
 
 /// A first start on a save that cannot be read opens level zero, whose first lesson lifts the cannon over its

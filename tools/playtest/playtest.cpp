@@ -1,5 +1,10 @@
 #include "tools/playtest/playtest.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -139,16 +144,17 @@ void Playtest::RunScript(std::string_view script, std::string_view source) {
 
 void Playtest::RunCommand(Words& words) {
     static const std::map<std::string_view, void (Playtest::*)(Words&)> COMMANDS = {
-        {"aim", &Playtest::Aim},         {"level", &Playtest::ChangeLevel}, {"allow", &Playtest::Allow},
-        {"answer", &Playtest::Answer},   {"autoplay", &Playtest::Autoplay}, {"await", &Playtest::Await},
-        {"click", &Playtest::Click},     {"dialog", &Playtest::Dialog},     {"clock", &Playtest::Clock},
-        {"drag", &Playtest::Drag},       {"expect", &Playtest::Expect},     {"hold", &Playtest::Hold},
-        {"key", &Playtest::PressKey},    {"lives", &Playtest::Lives},       {"monkey", &Playtest::Monkey},
-        {"move", &Playtest::Move},       {"press", &Playtest::Press},       {"release", &Playtest::Release},
-        {"pref", &Playtest::Preference}, {"progress", &Playtest::Progress}, {"resize", &Playtest::Resize},
-        {"restart", &Playtest::Restart}, {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
-        {"state", &Playtest::State},     {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},
-        {"until", &Playtest::Until},     {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
+        {"aim", &Playtest::Aim},           {"level", &Playtest::ChangeLevel}, {"allow", &Playtest::Allow},
+        {"answer", &Playtest::Answer},     {"autoplay", &Playtest::Autoplay}, {"await", &Playtest::Await},
+        {"click", &Playtest::Click},       {"dialog", &Playtest::Dialog},     {"clock", &Playtest::Clock},
+        {"drag", &Playtest::Drag},         {"expect", &Playtest::Expect},     {"hold", &Playtest::Hold},
+        {"key", &Playtest::PressKey},      {"lives", &Playtest::Lives},       {"monkey", &Playtest::Monkey},
+        {"move", &Playtest::Move},         {"press", &Playtest::Press},       {"release", &Playtest::Release},
+        {"pref", &Playtest::Preference},   {"progress", &Playtest::Progress}, {"resize", &Playtest::Resize},
+        {"restart", &Playtest::Restart},   {"scene", &Playtest::Scene},       {"screenshot", &Playtest::Screenshot},
+        {"state", &Playtest::State},       {"tap", &Playtest::Tap},           {"travel", &Playtest::Travel},
+        {"until", &Playtest::Until},       {"wait", &Playtest::Wait},         {"wheel", &Playtest::Wheel},
+        {"chmod", &Playtest::Permissions},
     };
     // These put a finger down of their own.
     static const std::set<std::string_view> TOUCHING = {"aim",  "answer", "autoplay", "click", "drag",
@@ -304,6 +310,17 @@ void Playtest::Resize(Words& words) {
     std::error_code error;
     std::filesystem::resize_file(path, *count << (unit == std::string_view::npos ? 0 : 10 * (unit + 1)), error);
     if (error) throw PlaytestFailure("cannot resize " + path + ": " + error.message());
+}
+
+void Playtest::Permissions(Words& words) {
+    const std::string name = words.Word(), mode = words.Word();
+    if (name.find('/') != std::string::npos)
+        throw PlaytestFailure("a file of the data folder has no folder in its name");
+    const bool octal = !mode.empty() && mode.size() <= 4 && mode.find_first_not_of("01234567") == std::string::npos;
+    if (!octal) throw PlaytestFailure("\"" + mode + "\" is not an octal mode");
+    const std::string path = name == "." ? Application::DataFolder() : Application::DataFolder() + "/" + name;
+    if (chmod(path.c_str(), static_cast<mode_t>(std::stoul(mode, nullptr, 8))) != 0)
+        throw PlaytestFailure("cannot change the permissions of " + path + ": " + std::strerror(errno));
 }
 
 void Playtest::Lives(Words& words) {

@@ -66,6 +66,7 @@ private:
     void Progress(Words& words);
     void Lives(Words& words);
     void Resize(Words& words);
+    void Permissions(Words& words);
     void Restart(Words& words);
 
     NewRun _newRun;

@@ -4,7 +4,9 @@
 #include <fmt/ranges.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "core/bus/messenger.h"
 #include "core/events.h"
@@ -18,6 +20,15 @@
 #include "engine/scene/type_builder.h"
 
 namespace glint {
+
+/// A file of the record as it was found.
+struct StoredRecord {
+    enum Kind { GOOD, MISSING, DAMAGED, UNREAD };
+    Kind kind = MISSING;
+    std::optional<VelmoraUser> user;
+    int error = 0;
+};
+
 namespace {
 
 /// Ids come from the preferences and from outside, and go into a path.
@@ -27,12 +38,20 @@ bool IsPlainId(const std::string& id) {
     return id.size() <= MAX_LENGTH && id.find_first_not_of(ALLOWED) == std::string::npos;
 }
 
-std::optional<VelmoraUser> ReadRecord(const std::string& path, const std::string& id) {
-    const auto text = StringStreamFormat::Decode(Files::Read(path).value_or(""));
+/// A file that could not be understood, or is there and could not be read, is damaged; one that could not even be
+/// looked at, as in a folder that may not be searched, is unread: it may hold the player's progress.
+StoredRecord ReadRecord(const std::string& path, const std::string& id) {
+    const ReadOutcome read = Files::ReadWithReason(path);
+    if (!read.bytes) {
+        if (read.error == ENOENT) return {StoredRecord::MISSING};
+        return {read.seen ? StoredRecord::DAMAGED : StoredRecord::UNREAD, std::nullopt, read.error};
+    }
+    const auto text = StringStreamFormat::Decode(*read.bytes);
     auto user = text ? VelmoraUser::FromJson(*text) : std::nullopt;
+    if (!user) return {StoredRecord::DAMAGED};
     // Whatever the file says, later saves must go to where the next start will look.
-    if (user) user->FBUserID = id;
-    return user;
+    user->FBUserID = id;
+    return {StoredRecord::GOOD, std::move(user)};
 }
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename(); }
@@ -71,6 +90,16 @@ std::string WriteFailureReasonKey(int error) {
     }
 }
 
+std::string ReadFailureReasonKey(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "read_reason_denied";
+        case ENOTDIR: return "save_reason_not_folder";
+        case EIO: return "save_reason_disk";
+        default: return "read_reason_other";
+    }
+}
+
 GLINT_COMPONENT(SaveManager);
 
 VelmoraUser& SaveManager::User() { return World::Service<VelmoraUser>(); }
@@ -84,7 +113,16 @@ void SaveManager::Init() {
     // Sounds, lessons seen and the like are back to their first values: the player should know why.
     if (const std::vector<std::string> lost = Preferences::TakeLostFiles(); !lost.empty())
         Tell({"prefs_unreadable_title", "prefs_unreadable", {}, KeptIn(lost)});
+    const int prefsUnread = Preferences::TakeReadFailure();
     OpenRecord();
+    // Once: a folder that cannot be searched hides the settings and the save alike.
+    const std::string folder = Application::DataFolder() + "/";
+    if (_anew) {
+        Tell({"save_unread_title", "save_unread", {ReadFailureReasonKey(_unreadFiles.begin()->second)}, folder});
+    } else if (prefsUnread) {
+        Tell({"prefs_unread_title", "prefs_unread", {ReadFailureReasonKey(prefsUnread)}, folder});
+    }
+    _readFailureTold = _anew || prefsUnread;
     User().FillStars();
     UserInfoLoaded = true;
     Messenger::Broadcast(events::UserProgresUpdated);
@@ -98,41 +136,49 @@ void SaveManager::OpenRecord() {
         id = FacebookUser::ANONYMOUS_FBID;
         SetUserId(id);
     }
-    if (const auto saved = LoadLocalUser(id)) {
-        SetUser(*saved);
+    const StoredRecord saved = ReadRecord(SavePath(id), id);
+    if (saved.user) {
+        SetUser(*saved.user);
         const std::string copy = CopyPath(id);
-        if (Files::Exists(copy) && !ReadRecord(copy, id)) {
+        const StoredRecord copied = ReadRecord(copy, id);
+        if (copied.kind == StoredRecord::DAMAGED) {
             Log::Warning("The copy {} of the save could not be read; it will be kept aside", FileName(copy));
             _damagedFiles.insert(copy);
+        } else if (copied.kind == StoredRecord::UNREAD) {
+            NoteUnread(copy, copied.error);
         }
         return;
     }
-    ReplaceUnreadableSave(id);
-    SaveLocalUser(true);
+    ReplaceUnreadableSave(id, saved);
+    // What could not be read is not written over yet, and a new record is not worth writing without it.
+    if (_unreadFiles.empty()) SaveLocalUser(true);
 }
 
-void SaveManager::ReplaceUnreadableSave(const std::string& id) {
+void SaveManager::ReplaceUnreadableSave(const std::string& id, const StoredRecord& saved) {
     const std::string save = SavePath(id), copy = CopyPath(id);
-    const std::optional<VelmoraUser> copied = ReadRecord(copy, id);
-    if (Files::Exists(save)) _damagedFiles.insert(save);
-    if (!copied && Files::Exists(copy)) _damagedFiles.insert(copy);
+    const StoredRecord copied = ReadRecord(copy, id);
+    for (const auto& [path, found] : {std::pair{save, &saved}, std::pair{copy, &copied}}) {
+        if (found->kind == StoredRecord::DAMAGED) _damagedFiles.insert(path);
+        if (found->kind == StoredRecord::UNREAD) NoteUnread(path, found->error);
+    }
     std::vector<std::string> kept;
     for (const std::string& damaged : std::vector(_damagedFiles.begin(), _damagedFiles.end())) {
         std::string aside = damaged;
         (void)SetAsideIfDamaged(damaged, &aside);
         kept.push_back(aside);
     }
-    if (copied) {
-        if (kept.empty()) {
+    if (copied.user) {
+        if (kept.empty() && _unreadFiles.empty()) {
             Log::Warning("The save {} is missing; its copy {} was taken up", FileName(save), FileName(copy));
         } else {
-            Log::Warning("The save {} could not be read; its copy {} was taken up, and the save is kept as {}",
-                         FileName(save), FileName(copy), kept.front());
+            Log::Warning("The save {} could not be read; its copy {} was taken up", FileName(save), FileName(copy));
         }
-        return SetUser(*copied);
+        return SetUser(*copied.user);
     }
     SetUser(VelmoraUser());
     User().FBUserID = id;
+    _anew = !_unreadFiles.empty();
+    if (_anew) Log::Warning("The save could not be read; a new record is begun, and the save is read again later");
     // A first start, or a save that was taken away.
     if (kept.empty()) return;
     Log::Warning(
@@ -142,27 +188,64 @@ void SaveManager::ReplaceUnreadableSave(const std::string& id) {
     Tell({"save_unreadable_title", "save_unreadable", {}, KeptIn(kept)});
 }
 
+void SaveManager::NoteUnread(const std::string& path, int error) {
+    Log::Warning("{} could not be read ({}); it is not written over until it can be", FileName(path),
+                 std::strerror(error));
+    _unreadFiles[path] = error;
+}
+
+void SaveManager::ReadAgain() {
+    for (const auto& [path, error] : std::map(_unreadFiles)) {
+        StoredRecord found = ReadRecord(path, User().FBUserID);
+        if (found.kind == StoredRecord::UNREAD) {
+            _unreadFiles[path] = found.error;
+            continue;
+        }
+        _unreadFiles.erase(path);
+        if (found.kind == StoredRecord::DAMAGED) {
+            Log::Warning("{} can be looked at again, but not read; it will be kept aside", FileName(path));
+            _damagedFiles.insert(path);
+        } else if (found.kind == StoredRecord::GOOD && _anew) {
+            // The player's own progress, in place of the record begun without it.
+            Log::Warning("{} can be read again, and is taken up", FileName(path));
+            SetUser(*found.user);
+            _anew = false;
+            Messenger::Broadcast(events::UserProgresUpdated);
+        } else if (found.kind == StoredRecord::GOOD && path == SavePath(User().FBUserID)) {
+            // The record was taken up from the copy, and this one may be newer.
+            Log::Warning("{} can be read again; it will be kept aside", FileName(path));
+            _damagedFiles.insert(path);
+        }
+    }
+}
+
 void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
+    ReadAgain();
     VelmoraUser& user = User();
     user.LastSave = MillisecondsSinceYearOne();
     const std::string bytes = StringStreamFormat::Encode(user.ToJson(true, true));
     const std::string path = SavePath(user.FBUserID);
     WriteOutcome saved = IsPlainId(user.FBUserID) ? WriteAndReadBack(path, bytes) : WriteOutcome{EINVAL};
+    bool waits = _unreadFiles.contains(path);
     if (saved) {
         if (cleanDirtyProperties) user.CleanDirtyProperties();
         Log::Info("SaveLocalUser");
         saved = WriteAndReadBack(CopyPath(user.FBUserID), bytes);
+        waits = _unreadFiles.contains(CopyPath(user.FBUserID));
         if (!saved) Log::Warning("Cannot write the copy of the save: {}", saved.Reason());
     } else {
         Log::Info("SaveLocalUser ERROR: {}", saved.Reason());
     }
-    if (!saved) ReportWriteFailure(path, saved);
+    // A file that waits to be read again was told of at the start.
+    if (!saved && !(waits && _readFailureTold)) ReportWriteFailure(path, saved);
     // What the preferences could not keep goes to the disk after the record, never before it: the record decides what
     // was won.
     Preferences::Retry();
 }
 
 WriteOutcome SaveManager::WriteAndReadBack(const std::string& path, const std::string& bytes) {
+    // Never over a file that could not be read.
+    if (const auto waiting = _unreadFiles.find(path); waiting != _unreadFiles.end()) return {waiting->second};
     const WriteOutcome moved = SetAsideIfDamaged(path);
     // What the disk gives back is what the next start will read.
     return moved ? Files::ReplaceAndReadBack(path, bytes) : moved;
@@ -170,13 +253,11 @@ WriteOutcome SaveManager::WriteAndReadBack(const std::string& path, const std::s
 
 WriteOutcome SaveManager::SetAsideIfDamaged(const std::string& path, std::string* aside) {
     if (!_damagedFiles.contains(path)) return {};
-    if (!Files::Exists(path)) {
-        _damagedFiles.erase(path);
-        return {};
-    }
+    // Whatever the name holds, even a link that leads nowhere or to itself, is moved; what is gone needs no moving.
     const WriteOutcome moved = Files::SetAside(path, aside);
-    if (moved) _damagedFiles.erase(path);
-    return moved;
+    if (!moved && moved.error != ENOENT) return moved;
+    _damagedFiles.erase(path);
+    return {};
 }
 
 void SaveManager::ReportWriteFailure(const std::string& path, WriteOutcome failure) {
@@ -194,7 +275,7 @@ void SaveManager::Tell(SaveNotice notice) {
 
 std::optional<VelmoraUser> SaveManager::LoadLocalUser(const std::string& userId) {
     if (!IsPlainId(userId)) return std::nullopt;
-    return ReadRecord(SavePath(userId), userId);
+    return ReadRecord(SavePath(userId), userId).user;
 }
 
 std::string SaveManager::SavePath(const std::string& userId) {

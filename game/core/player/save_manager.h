@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,8 +26,14 @@ struct SaveNotice {
 /// The translation key of the player's own words for why a write failed, whatever the system's error number: the
 /// system's words are in English, and go to the log.
 std::string WriteFailureReasonKey(int error);
+/// The same for a file that could not be read.
+std::string ReadFailureReasonKey(int error);
+
+struct StoredRecord;
 
 /// Each save is read back, and only then copied beside itself; a save that cannot be read is replaced by that copy.
+/// A file that could not even be looked at, as in a folder that may not be searched, is never written over: it is
+/// tried again at each save, and taken up once it can be read.
 class SaveManager final : public Singleton<SaveManager> {
 public:
     static constexpr const char* USER_PLAYER_PREFS_KEY = "UserId";
@@ -68,7 +75,12 @@ public:
 private:
     void OpenRecord();
     /// Takes up the copy, or begins a new record and keeps the damaged files for the player to find.
-    void ReplaceUnreadableSave(const std::string& id);
+    void ReplaceUnreadableSave(const std::string& id, const StoredRecord& saved);
+    void NoteUnread(const std::string& path, int error);
+    /// Tries the files that could not be read once more: the record begun without them gives way to the first that
+    /// can be read now; one that can be looked at now but not read is set aside, as is a save that can be read now
+    /// while the record came from its copy.
+    void ReadAgain();
     WriteOutcome WriteAndReadBack(const std::string& path, const std::string& bytes);
     /// A file known to be damaged is moved out of the way before its name is written to, and never overwritten.
     WriteOutcome SetAsideIfDamaged(const std::string& path, std::string* aside = nullptr);
@@ -78,6 +90,11 @@ private:
     bool isInitialized = false;
     bool _writeFailureTold = false;
     std::set<std::string> _damagedFiles;
+    /// The files that could not be read, with the error of the last try.
+    std::map<std::string, int> _unreadFiles;
+    /// The record was begun anew because its files could not be read, and none has been taken up since.
+    bool _anew = false;
+    bool _readFailureTold = false;
     std::vector<SaveNotice> _notices;
 };
 
