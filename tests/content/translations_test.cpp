@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -10,6 +11,9 @@
 #include "core/localization/byte_reader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text/font.h"
+#include "engine/render/text/line_breaks.h"
+#include "engine/render/text/markup.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/render/text/unicode.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/image.h"
@@ -103,6 +107,107 @@ TEST_F(TranslationsTest, EveryCellIsFilledMarkedUpLikeTheEnglishAndDrawable) {
                 EXPECT_TRUE(character == U'\n' || font::HasGlyph(character)) << EncodeUtf8({&character, 1});
         }
     }
+}
+
+/// A paragraph broken into lines before each of its starts.
+struct Breaking {
+    const std::u32string& paragraph;
+    std::set<std::size_t> starts;
+
+    std::vector<float> Widths(TextFormat format) const {
+        std::u32string broken;
+        for (std::size_t i = 0; i < paragraph.size(); ++i)
+            broken += (starts.contains(i) ? U"\n" : U"") + paragraph.substr(i, 1);
+        format.wrap = false;
+        return LayOutText(EncodeUtf8(broken), format, {1e6f, 1e6f}).lineWidths;
+    }
+
+    /// How far the lines fall short of the widest, squared, so that one short line weighs more than several a little
+    /// short; a last line that holds one word alone counts twice, as that looks like a word left over.
+    float Raggedness(const std::vector<float>& widths) const {
+        const float widest = std::ranges::max(widths);
+        float sum = 0;
+        for (const float width : widths) sum += (widest - width) * (widest - width);
+        const std::vector<LineStart> lineStarts = LineStarts(paragraph);
+        const bool wordLeftOver =
+            std::none_of(lineStarts.begin() + static_cast<std::ptrdiff_t>(*starts.rbegin()) + 1, lineStarts.end(),
+                         [](LineStart start) { return start == LineStart::ALWAYS; });
+        return sum + (wordLeftOver ? (widest - widths.back()) * (widest - widths.back()) : 0);
+    }
+
+    /// The lines, with a bar before each but the first.
+    std::string Shown() const {
+        std::u32string shown;
+        for (std::size_t i = 0; i < paragraph.size(); ++i)
+            shown += (starts.contains(i) ? U"|" : U"") + paragraph.substr(i, 1);
+        return EncodeUtf8(shown);
+    }
+};
+
+/// The same breaking, with the line start `start` moved to the next place on the side of `step` where a line may
+/// start without need, within the lines beside it; none if there is no such place, or if it would part a hyphenated
+/// word that `start` does not.
+std::optional<Breaking> Moved(const Breaking& breaking, std::set<std::size_t>::const_iterator start, int step) {
+    const std::u32string& paragraph = breaking.paragraph;
+    const std::vector<LineStart> lineStarts = LineStarts(paragraph);
+    const std::size_t low = start == breaking.starts.begin() ? 0 : *std::prev(start);
+    const std::size_t high = std::next(start) == breaking.starts.end() ? paragraph.size() : *std::next(start);
+    std::size_t moved = *start + step;
+    while (moved > low && moved < high && lineStarts[moved] != LineStart::ALWAYS) moved += step;
+    if (moved <= low || moved >= high || (paragraph[moved - 1] == U'-' && paragraph[*start - 1] != U'-')) return {};
+    Breaking other = breaking;
+    other.starts.erase(*start);
+    other.starts.insert(moved);
+    return other;
+}
+
+TEST_F(TranslationsTest, EveryWrappedTextBalancesAllItsLinesInEveryLanguage) {
+    // Each paragraph is set in boxes that take it in two to six lines. Moving any one line break to the next place
+    // where a line may start, on either side, must neither narrow the widest line nor leave the lines more ragged
+    // under it: "Fai cadere / i cuori in / acqua!" has "Fai cadere / i cuori / in acqua!" as wide.
+    constexpr float SIZE = 30;
+    constexpr float NARROWER = 0.011f * SIZE, SAME = 0.002f * SIZE;
+    const TextFormat format{.size = SIZE, .bestFit = false, .richText = false};
+    TextFormat oneLine = format;
+    oneLine.wrap = false;
+    const std::vector<Row> table = ReadTable();
+    int balanced = 0;
+    for (const Row& row : table | std::views::drop(1)) {
+        for (std::size_t column = 1; column + 1 < row.size(); ++column) {
+            std::string cell = StripMarkup(row[column]);
+            for (std::size_t at; (at = cell.find("\\n")) != cell.npos;) cell.replace(at, 2, "\n");
+            for (const auto part : std::views::split(std::string_view(cell), '\n')) {
+                const std::string source(part.begin(), part.end());
+                const std::u32string paragraph = DecodeUtf8(source);
+                const float full = MeasureText(source, oneLine, INFINITY).x;
+                for (float share = 0.18f; share < 0.6f; share += 0.015f) {
+                    const float width = std::ceil(full * share);
+                    const TextLayout layout = LayOutText(source, format, {width, 1e6f});
+                    if (!layout.fits || layout.lineCount < 2) continue;
+                    SCOPED_TRACE(fmt::format("{} in {} at {}", row.front(), table.front()[column], width));
+                    ++balanced;
+                    const Breaking set{paragraph, {layout.lineStarts.begin() + 1, layout.lineStarts.end()}};
+                    const std::vector<float> widths = set.Widths(format);
+                    const float widest = std::ranges::max(widths), ragged = set.Raggedness(widths);
+                    for (auto start = set.starts.begin(); start != set.starts.end(); ++start) {
+                        EXPECT_NE(LineStarts(paragraph)[*start], LineStart::NEVER) << set.Shown();
+                        for (const int step : {-1, 1}) {
+                            const std::optional<Breaking> other = Moved(set, start, step);
+                            if (!other) continue;
+                            const std::vector<float> otherWidths = other->Widths(format);
+                            const float otherWidest = std::ranges::max(otherWidths);
+                            EXPECT_GE(otherWidest, widest - NARROWER)
+                                << other->Shown() << " is narrower than " << set.Shown();
+                            if (otherWidest > widest + SAME) continue;
+                            EXPECT_GE(other->Raggedness(otherWidths), ragged - SAME * SAME)
+                                << other->Shown() << " is more even than " << set.Shown();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(balanced, 40000);
 }
 
 struct Locale {

@@ -23,7 +23,7 @@ constexpr float TOLERANCE = 0.01f;
 struct Sort {
     font::ShapedGlyph shaped;
     CharacterStyle style;
-    bool space, newline;
+    bool space, newline, hyphen;
     LineStart lineStart;
 
     float Advance() const { return (shaped.advance + (style.bold ? BOLD_TRACKING : 0)) * style.scale; }
@@ -65,7 +65,7 @@ std::vector<Sort> Compose(std::string_view source, const TextFormat& format) {
         const char32_t character = text.characters[shaped.character];
         if (character == U'\r') continue;
         sorts.push_back({shaped, text.styles[shaped.character], IsBreakingSpace(character), character == U'\n',
-                         lineStarts[shaped.character]});
+                         character == U'-', lineStarts[shaped.character]});
     }
     return sorts;
 }
@@ -118,10 +118,9 @@ float Height(const std::vector<Line>& lines) {
     return ems;
 }
 
-/// The same number of lines as filling them gives, but as even as they can be made, so that the last does not hold a
-/// word or two alone: the narrowest width that still takes no more lines, no more height, cuts no word and ends no
-/// more lines where they end only if they must.
-std::vector<Line> BalancedLines(std::span<const Sort> paragraph, float widthInEms) {
+/// The narrowest width that takes the paragraph in as many lines as filling them gives, no more height, cuts no word
+/// and ends no more lines where they end only if they must; and those lines as filled at that width.
+std::vector<Line> NarrowestLines(std::span<const Sort> paragraph, float widthInEms) {
     constexpr float PRECISION = 0.01f;  // In ems.
     std::vector<Line> best = FillLines(paragraph, widthInEms);
     if (best.size() < 2 || std::ranges::any_of(best, &Line::splitsWord)) return best;
@@ -140,6 +139,90 @@ std::vector<Line> BalancedLines(std::span<const Sort> paragraph, float widthInEm
         }
     }
     return best;
+}
+
+/// How uneven a line makes its paragraph look: its shortfall from the widest, squared, so that one short line weighs
+/// more than several a little short. A last line that holds one word alone counts twice, since that is what the eye
+/// takes for a word left over.
+float Raggedness(float shortfall, bool wordLeftOver) { return shortfall * shortfall * (wordLeftOver ? 2.f : 1.f); }
+
+/// The same number of lines as filling them gives, but as even as they can be made, so that the last does not hold a
+/// word alone: no wider than the narrowest width that takes them (`NarrowestLines`), and of all the ways to break them
+/// within it, the one that ends the fewest lines where they end only if they must, parts the fewest hyphenated words,
+/// and then is the least ragged.
+std::vector<Line> BalancedLines(std::span<const Sort> paragraph, float widthInEms) {
+    std::vector<Line> narrowest = NarrowestLines(paragraph, widthInEms);
+    const std::size_t count = narrowest.size();
+    if (count < 2 || std::ranges::any_of(narrowest, &Line::splitsWord)) return narrowest;
+    const float widest = std::ranges::max(narrowest, {}, &Line::width).width;
+    const float limit = widest + TOLERANCE / 100;
+
+    // The places where a line may start, the paragraph's end last, and the pen and the end of the ink before each
+    // sort, so that a line's width is a difference.
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 1; i < paragraph.size(); ++i) {
+        if (paragraph[i].lineStart != LineStart::NEVER && !paragraph[i].newline) starts.push_back(i);
+    }
+    starts.push_back(paragraph.size());
+    // The last place where a line may start without need: a last line from there on holds one word alone.
+    std::size_t lastWord = 0;
+    for (std::size_t place = 0; place + 1 < starts.size(); ++place) {
+        if (paragraph[starts[place]].lineStart == LineStart::ALWAYS) lastWord = place;
+    }
+    std::vector<float> pen(paragraph.size() + 1, 0);
+    std::vector<std::size_t> inkEnd(paragraph.size() + 1, 0);
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        const Sort& sort = paragraph[i];
+        pen[i + 1] = pen[i] + (sort.newline ? 0 : sort.Advance());
+        inkEnd[i + 1] = sort.space || sort.newline ? inkEnd[i] : i + 1;
+    }
+    const auto widthOf = [&](std::size_t from, std::size_t to) {
+        return inkEnd[to] > from ? pen[inkEnd[to]] - pen[from] : 0.f;
+    };
+
+    // For each number of lines and each place, the best way to set that many lines before it, and where the last of
+    // them starts; compared first by the lines that end only if they must, then by those that part a hyphenated word
+    // ("veux-/tu"), then by raggedness.
+    struct Way {
+        long resorts = std::numeric_limits<long>::max();  // None yet.
+        long hyphens = 0;
+        float raggedness = std::numeric_limits<float>::infinity();
+        std::size_t from = 0;
+        bool operator<(const Way& other) const {
+            if (resorts != other.resorts) return resorts < other.resorts;
+            return hyphens != other.hyphens ? hyphens < other.hyphens : raggedness < other.raggedness;
+        }
+    };
+    const std::size_t places = starts.size();
+    std::vector<std::vector<Way>> ways(count + 1, std::vector<Way>(places));
+    ways[0][0] = {0, 0, 0, 0};
+    for (std::size_t lines = 1; lines <= count; ++lines) {
+        for (std::size_t to = 1; to < places; ++to) {
+            const bool last = to + 1 == places;
+            if (last != (lines == count)) continue;
+            const bool resort = !last && paragraph[starts[to]].lineStart == LineStart::IF_NEEDED;
+            const bool hyphen = !last && paragraph[starts[to] - 1].hyphen;
+            for (std::size_t from = to; from-- > 0;) {
+                const float width = widthOf(starts[from], starts[to]);
+                if (width > limit) break;
+                const Way& before = ways[lines - 1][from];
+                if (before.resorts == std::numeric_limits<long>::max()) continue;
+                const Way way{before.resorts + (resort ? 1 : 0), before.hyphens + (hyphen ? 1 : 0),
+                              before.raggedness + Raggedness(widest - width, last && from >= lastWord), from};
+                if (way < ways[lines][to]) ways[lines][to] = way;
+            }
+        }
+    }
+    if (ways[count][places - 1].resorts == std::numeric_limits<long>::max()) return narrowest;
+
+    std::vector<Line> lines(count);
+    for (std::size_t line = count, to = places - 1; line-- > 0;) {
+        const std::size_t from = ways[line + 1][to].from;
+        lines[line] = MeasureLine(paragraph.subspan(starts[from], starts[to] - starts[from]), false);
+        lines[line].lastResort = to + 1 < places && paragraph[starts[to]].lineStart == LineStart::IF_NEEDED;
+        to = from;
+    }
+    return Height(lines) <= Height(narrowest) + TOLERANCE ? lines : narrowest;
 }
 
 /// `balanced` evens out the lines of each paragraph, which takes longer and changes neither their number nor whether
