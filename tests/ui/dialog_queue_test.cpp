@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "tests/ui/level_screen_test.h"
+#include "tools/playtest/game_state.h"
 
 namespace glint {
 namespace {
@@ -72,11 +73,16 @@ TEST_F(DialogQueueTest, TheBackKeyAtAnyPaceNeverStrandsTheDimming) {
 TEST_F(DialogQueueTest, OnePressOfTheBackKeyClosesOnlyTheTopmostDialog) {
     constexpr const char* IN_LEVEL = "progress 6\nlevel 0 5\nwait 6";
     constexpr const char* ON_MAP = "progress 6\nwait 8";
+    constexpr const char* AT_LEVEL_START = "progress 6\nlevel 0 5";
     struct Case {
         const char* where;
         const char* open;
         bool alert = false;
         const char* left = nullptr;
+        // The goal card goes by itself a little after 1.75 s, so it is tried before that.
+        float settle = 1.5f, closing = 2;
+        // What is left stays up, and nothing opens over it.
+        bool keeps = false;
     };
     const Case cases[] = {
         {IN_LEVEL, "dialog LivesPopover"},
@@ -87,6 +93,10 @@ TEST_F(DialogQueueTest, OnePressOfTheBackKeyClosesOnlyTheTopmostDialog) {
         {IN_LEVEL, "dialog SettingsPopoverLandscape\nwait 1\ndialog LivesPopover", false, "SettingsPopoverLandscape"},
         {IN_LEVEL, "wait 0", true},
         {IN_LEVEL, "dialog SettingsPopoverLandscape", true, "SettingsPopoverLandscape"},
+        {AT_LEVEL_START, "await dialogs GoalReminder", false, nullptr, 0.3f, 0.6f},
+        {AT_LEVEL_START, "await dialogs GoalReminder", true, "GoalReminder", 0.3f, 0.6f},
+        {IN_LEVEL, "dialog Touch3DPopover"},
+        {IN_LEVEL, "dialog ReplayKitPopover"},
         {ON_MAP, "dialog LivesPopover"},
         {ON_MAP, "dialog CoinsShop"},
         {ON_MAP, "dialog LevelPopoverMap"},
@@ -97,16 +107,28 @@ TEST_F(DialogQueueTest, OnePressOfTheBackKeyClosesOnlyTheTopmostDialog) {
         {ON_MAP, "dialog LevelPopoverMap\nwait 1\ndialog LivesPopover", false, "LevelPopoverMap"},
         {ON_MAP, "wait 0", true},
         {ON_MAP, "dialog QuitPopover", true, "QuitPopover"},
+        {ON_MAP, "dialog PowerupUnlockedPopUp"},
+        {ON_MAP, "dialog PreLevelPurchasePopover"},
+        {ON_MAP, "dialog BonusPopover"},
+        {ON_MAP, "dialog SpecialOfferPopover"},
+        {ON_MAP, "dialog RoadblockPopover"},
+        // During the wheel's lessons the wheel keeps the key to itself.
+        {ON_MAP, "dialog BrendlePopover", false, "BrendlePopover", 1.5f, 2, true},
     };
     const auto run = [this](const Case& each) {
-        Play(fmt::format("{}\n{}\nwait 1.5", each.where, each.open));
+        Play(fmt::format("{}\n{}\nwait {}", each.where, each.open, each.settle));
         if (each.alert) {
             Messenger::Broadcast(events::ShowMessage, "Saved", nullptr);
-            Play("wait 1.5\nexpect texts Saved");
+            Play(fmt::format("wait {}\nexpect texts Saved", each.settle));
         }
-        Play("key escape\nwait 2");
+        Play(fmt::format("key escape\nwait {}", each.closing));
         if (each.alert) Play("expect no texts Saved");
         if (!each.left) return Play("expect no dialogs");
+        if (each.keeps) {
+            Play(fmt::format("expect dialogs {}", each.left));
+            if (DialogsOnShow() != std::vector<std::string>{each.left}) throw PlaytestFailure("another dialog came up");
+            return;
+        }
         Play(fmt::format("expect dialogs {}\nkey escape\nwait 2\nexpect no dialogs", each.left));
     };
     for (const Case& each : cases) {

@@ -39,6 +39,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// The card at a level's start is a dialog on top, which the back key hides; the one of a win is not.
+    bool ShowsItself() const override { return isInitialReminder; }
     void SetGoalBackground(int picture, float offset, bool isBranch) const;
 
     std::vector<Ref<Image>> childImages;
