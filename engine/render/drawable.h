@@ -14,7 +14,8 @@ class DrawQueue;
 enum class SortingLayer { Background = -1, Default = 0, Foreground = 1, Interface = 2 };
 
 /// Drawn by sorting layer, then order, then solid surfaces before the rest, then from far to near, then in the order
-/// of their creation. A subclass that overrides `OnEnable` or `OnDisable` must call these.
+/// of their creation; within a `SortingGroup`, in the group's place. A subclass that overrides `OnEnable` or
+/// `OnDisable` must call these.
 class Drawable : public Component {
 public:
     SortingLayer sortingLayer = SortingLayer::Default;
@@ -23,6 +24,8 @@ public:
     static void Describe(TypeBuilder<Drawable>& type);
     /// Those that the view sees, in drawing order.
     static std::vector<Drawable*> InOrder(const View& view);
+    /// Puts these into drawing order for that view.
+    static void Sort(std::vector<Drawable*>& drawables, const View& view);
 
     /// By default: by cameras whose culling mask has the object's layer, and not in the overlay pass.
     virtual bool IsSeenIn(const View& view) const;

@@ -1,7 +1,7 @@
 #include "engine/widgets/canvas.h"
 
 #include <glm/ext/matrix_transform.hpp>
-#include <tuple>
+#include <utility>
 
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
@@ -61,10 +61,10 @@ void DrawBranch(DrawQueue& queue, const SceneObject& object, float alpha, Mat4 p
     if (clips) queue.PopClip();
 }
 
-auto DrawingRank(const Ref<Canvas>& canvas) {
+/// Cameras draw by rising depth, and the overlay pass comes last.
+auto CameraRank(const Ref<Canvas>& canvas) {
     const Ref<Camera> camera = canvas->ViewCamera();
-    const float depth = camera ? camera->WorldToViewport(canvas->SortingPoint()).z : 0;
-    return std::tuple(camera ? camera->depth : INFINITY, canvas->sortingLayer, canvas->sortingOrder, -depth);
+    return std::pair(camera ? camera->depth : INFINITY, camera ? camera.Id() : 0);
 }
 
 }  // namespace
@@ -103,7 +103,17 @@ void Canvas::LayOutAll() {
 std::vector<Ref<Canvas>> Canvas::AllShown() {
     std::vector<Ref<Canvas>> shown = Enabled();
     std::erase_if(shown, [](const Ref<Canvas>& canvas) { return !canvas->DrawsItself(); });
-    std::ranges::stable_sort(shown, {}, DrawingRank);
+    std::ranges::stable_sort(shown, {}, CameraRank);
+    // Those of one camera in the order in which it draws them.
+    for (auto run = shown.begin(); run != shown.end();) {
+        const auto end = std::find_if(
+            run, shown.end(), [&](const Ref<Canvas>& canvas) { return canvas->ViewCamera() != (*run)->ViewCamera(); });
+        const Ref<Camera> camera = (*run)->ViewCamera();
+        std::vector<Drawable*> ordered;
+        for (auto canvas = run; canvas != end; ++canvas) ordered.push_back(canvas->Get());
+        Drawable::Sort(ordered, camera ? camera->MakeView() : View{});
+        for (Drawable* canvas : ordered) *run++ = static_cast<Canvas*>(canvas);
+    }
     return shown;
 }
 

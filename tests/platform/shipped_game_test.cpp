@@ -38,7 +38,7 @@ TEST_F(ShippedGameTest, NoScreenShowsACheatALoginOrARecorder) {
     ExpectNothingForbiddenShows("the cover");
     Play("click Play\nawait buttons Settings\nwait 3\nclick Settings\nawait dialogs SettingsPopoverMap\nwait 1");
     ExpectNothingForbiddenShows("the map's settings");
-    Play("key escape\nawait no dialogs\nlevel 0 1\nuntil StartAnimationEnded\nawait buttons Pause");
+    Play("key escape\nawait no dialogs\nlevel 0 1\nuntil StartAnimationEnded\nawait buttons Pause\nawait no dialogs");
     Play("key escape\nawait buttons Resume\nwait 1");
     ExpectNothingForbiddenShows("the pause dialog");
     Play("click Resume\nawait no dialogs\nautoplay\nawait dialogs LevelPopoverLandscape\nwait 5");

@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/sorting_group.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/dialogs/popover_scroll_framerate.h"
 #include "ui/dialogs/alerts_loading_popover.h"
@@ -32,21 +34,45 @@ struct DialogsRaised {
 
 std::vector<Ref<Popover>>& Raised() { return World::Service<DialogsRaised>().dialogs; }
 
-void Raise(Popover* dialog) {
-    std::erase(Raised(), Ref<Popover>(dialog));
-    Raised().push_back(dialog);
-}
-
 // Level dialogs lie beneath every other dialog and alerts above them all.
 int Layer(const Popover& dialog) {
     if (dynamic_cast<const LevelPopover*>(&dialog)) return 0;
     return dynamic_cast<const AlertsLoadingPopover*>(&dialog) ? 2 : 1;
 }
 
+// A dialog is drawn as one with its particles and puppets: on a canvas of its own in the place of the one that it lies
+// on, unless it brings its own, and in front of the dialogs there that came up before it. Level dialogs stay beneath.
+void DrawInFront(Popover& dialog) {
+    if (!dialog.DrawnAsOne()) return;
+    const Ref<SceneObject> object = dialog.Object();
+    Ref<SortingGroup> group = object->Get<SortingGroup>();
+    if (!group) {
+        Ref<Canvas> canvas = object->Get<Canvas>();
+        if (!canvas) {
+            const Ref<SceneObject> parent = object->Parent();
+            const Ref<Canvas> outer = parent ? parent->GetInParents<Canvas>() : nullptr;
+            if (!outer) return;
+            canvas = object->Add<Canvas>();
+            canvas->sortingLayer = outer->sortingLayer;
+            canvas->sortingOrder = outer->sortingOrder;
+        }
+        group = object->Add<SortingGroup>();
+        group->sortingLayer = canvas->sortingLayer;
+        group->sortingOrder = canvas->sortingOrder;
+    }
+    if (Layer(dialog) != 0) group->BringToFront();
+}
+
+void Raise(Popover* dialog) {
+    std::erase(Raised(), Ref<Popover>(dialog));
+    Raised().push_back(dialog);
+    DrawInFront(*dialog);
+}
+
 // An alert that cannot be closed leaves the back key to the dialog beneath it.
 bool HoldsBackKey(const Popover& dialog) {
     const auto* alert = dynamic_cast<const AlertsLoadingPopover*>(&dialog);
-    return !dialog.Leaving() && (!alert || alert->CanBeClosed());
+    return !dialog.Leaving() && dialog.InSight() && (!alert || alert->CanBeClosed());
 }
 
 }  // namespace

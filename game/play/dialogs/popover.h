@@ -70,6 +70,11 @@ protected:
 public:
     /// Between its `Hide` and its next `Show`.
     bool Leaving() const { return hiding; }
+    /// What it shows is on screen, so that the back key is meant for it while it is on top.
+    virtual bool InSight() const { return true; }
+    /// Drawn as one with its particles and puppets, on a canvas of its own, in front of the dialogs that came up
+    /// before it on the canvas that it lies on.
+    virtual bool DrawnAsOne() const { return true; }
 
 protected:
     Ref<Animator> _animator;

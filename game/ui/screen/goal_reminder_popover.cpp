@@ -122,6 +122,8 @@ void GoalReminderPopover::IntroParticleHeightChanged(float particleHeight) {
     goalMessage->SetAlpha(InverseLerp(edges.y, edges.x, particleHeight));
 }
 
+bool GoalReminderPopover::InSight() const { return panel->Object()->IsActive(); }
+
 void GoalReminderPopover::OnPointerDown(const PointerEvent&) {
     if (isInitialReminder) Hide();
 }

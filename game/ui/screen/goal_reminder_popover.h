@@ -36,6 +36,10 @@ public:
 
     void PlayWinAnimation();
     void WinAnimationEnded();
+    /// A lesson that speaks as the board comes in puts the card's panel away.
+    bool InSight() const override;
+    /// A card among the widgets of the level's screen, with no particles or figures, which no dialog shares.
+    bool DrawnAsOne() const override { return false; }
 
 private:
     void OnEnable() override;
