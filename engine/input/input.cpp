@@ -33,6 +33,7 @@ bool Input::KeyHeld(Key key) { return Holds(State().heldKeys, key); }
 bool Input::KeyReleased(Key key) { return Holds(State().releasedKeys, key); }
 std::span<const Key> Input::PressedKeys() { return State().pressedKeys; }
 std::string_view Input::TypedText() { return State().typedText; }
+void Input::EndTouches() { State().endTouches = true; }
 
 void InputFeed::Press(Vec2 position, int touch) { Queue({Kind::Press, position, touch}); }
 void InputFeed::Move(Vec2 position, int touch) { Queue({Kind::Move, position, touch}); }

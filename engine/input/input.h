@@ -51,6 +51,11 @@ std::span<const Key> PressedKeys();
 /// UTF-8 text typed in this frame.
 std::string_view TypedText();
 
+/// Every touch that is down now is over for the game as the next frame begins: it ends there without a tap or
+/// click, as one that the device cancels, and whatever more that finger does until it lifts is lost. For what comes
+/// up over a scene under a resting finger, to which that finger then belongs.
+void EndTouches();
+
 constexpr bool PressureSupported() { return false; }
 constexpr float AccelerationX() { return 0; }
 

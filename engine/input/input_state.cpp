@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/host/application.h"
 
@@ -19,6 +20,10 @@ bool InPicture(Vec2 position) {
 
 void InputState::BeginFrame(float realDelta) {
     ForgetLastFrame(realDelta);
+    if (std::exchange(endTouches, false)) {
+        // Their later moves and their release find no touch, and are lost.
+        for (Touch& touch : touches) touch.phase = TouchPhase::Canceled;
+    }
     for (; !queue.empty() && !WouldHideAnEdge(queue.front()); queue.pop_front()) Apply(queue.front());
     for (Touch& touch : touches) touch.deltaTime = realDelta;
 }

@@ -31,6 +31,8 @@ public:
     /// Presses of this frame that a reader has already acted on.
     std::vector<Key> takenKeys;
     std::string typedText;
+    /// The touches that are down end as the next snapshot begins, before the events that wait for it.
+    bool endTouches = false;
 
     void BeginFrame(float realDelta);
 

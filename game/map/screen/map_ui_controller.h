@@ -88,6 +88,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// Also an alert, which does not dim the map.
+    bool SceneIsCovered() const override { return IsDialogUp() || UIController::IsDialogUp(); }
     void OnApplicationPause(bool paused) override;
     void OnOverlayHidden() override;
     void OnLevelSelected(LevelIndex node);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/ui_controller.h"
 
+#include <utility>
+
 #include "core/bus/messenger.h"
 #include "engine/input/input.h"
 #include "engine/scene/type_builder.h"
@@ -96,6 +98,11 @@ void UIController::OnStart() {
     Messenger::AddListener(events::OverlayHidden, this, &UIController::OnOverlayHidden);
     alertsLoadingPopover()->Init();
     if (_place != Place::Elsewhere) levelPopover()->Init();
+}
+
+void UIController::OnLateFrame() {
+    // Late, so that whatever came up in this frame's hooks, calls and routines counts before the next release.
+    if (!std::exchange(_sceneCovered, SceneIsCovered()) && _sceneCovered) Input::EndTouches();
 }
 
 void UIController::OnDestroy() {

@@ -80,6 +80,11 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    /// A finger that rests on the scene as something comes up over it belongs to that from then on, until it lifts,
+    /// even if it has gone again by then: its release taps nothing and its moves drag nothing.
+    void OnLateFrame() override;
+    /// Whatever lies over the scene, so that it takes no touch: by default `IsDialogUp`.
+    virtual bool SceneIsCovered() const { return IsDialogUp(); }
     /// Replays the oldest held request.
     virtual void OnOverlayHidden();
 
@@ -101,6 +106,7 @@ private:
     static void Hold(PopupQueued request);
 
     Place _place = Place::Elsewhere;
+    bool _sceneCovered = false;
     std::deque<PopupQueued> popupsQueue;
     Ref<Popover> _levelPopover, _livesPopover, _coinsPopover, _alertsLoadingPopover, _settingsPopover,
         _aboutTheGamePopover, _howToPlayPopover;
