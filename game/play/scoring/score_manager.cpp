@@ -111,7 +111,10 @@ void ScoreManager::AddScore(int toAdd, bool bonus) {
 void ScoreManager::ShowScore(const Vec3& place, int points, bool isSpecialShot, bool isGoal, std::optional<Color> color,
                              bool inCannon) {
     const Ref<ScoreSign> sign = Instantiate(scorePrefab, place)->Get<ScoreSign>();
-    sign->Initialize(points, isSpecialShot, isGoal, color.value_or(SIGN_YELLOW), inCannon);
+    std::optional<Bounds> board;
+    if (GameController::instance && GameController::instance->GameBounds().Size().x > 0)
+        board = GameController::instance->GameBounds();
+    sign->Initialize(points, isSpecialShot, isGoal, color.value_or(SIGN_YELLOW), inCannon, board);
 }
 
 void ScoreManager::OnScored(Ref<Component> object, Ref<Ball> ball) {

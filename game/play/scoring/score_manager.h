@@ -33,7 +33,7 @@ public:
     void SetScore(int newScore);
     /// The score bar counts up, but is not told of a bonus.
     void AddScore(int toAdd, bool bonus = false);
-    /// Floats a number up from that place.
+    /// Floats a number up from that place, inside the board.
     void ShowScore(const Vec3& place, int points, bool isSpecialShot = false, bool isGoal = false,
                    std::optional<Color> color = {}, bool inCannon = false);
 

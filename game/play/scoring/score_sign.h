@@ -1,6 +1,8 @@
 /// The number that floats up from a hit.
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
 
@@ -24,11 +26,17 @@ public:
 
     static void Describe(TypeBuilder<ScoreSign>& type);
 
-    /// Trick shots and goals have colours of their own. The sign destroys itself.
-    void Initialize(int score, bool isSpecialShot, bool isGoal, Color color, bool inCannon);
+    /// Trick shots and goals have colours of their own. The sign destroys itself. With `board` it moves as little as
+    /// it must for all of its flight, outline and all, to stay inside it: a wall's, from the wall's middle, rose
+    /// beyond its face.
+    void Initialize(int score, bool isSpecialShot, bool isGoal, Color color, bool inCannon,
+                    std::optional<Bounds> board = {});
 
 private:
     Routine AnimateSign(float maxTime, float yOffset);
+    /// What the sign covers in the course of a flight that rises by `yOffset`.
+    Bounds Reach(float yOffset) const;
+    void KeepWithin(const Bounds& board, float yOffset);
 };
 
 }  // namespace glint
