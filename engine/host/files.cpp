@@ -170,6 +170,10 @@ ReadOutcome Files::ReadWithReason(const std::string& path, std::size_t limit) {
     return outcome;
 }
 
+bool ReadOutcome::HoldsNoFile() const {
+    return error == EISDIR || error == ELOOP || error == EFBIG || error == ENXIO || error == ENODEV;
+}
+
 std::string WriteOutcome::Reason() const { return error ? std::strerror(error) : ""; }
 
 WriteOutcome Files::Replace(const std::string& path, std::string_view bytes) {

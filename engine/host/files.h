@@ -27,6 +27,11 @@ struct ReadOutcome {
     /// The name itself could be looked at, so that what could not be read is known to be there and can be moved
     /// aside. Not so for a name in a folder that may not be searched, or below a plain file.
     bool seen = false;
+
+    /// The name holds what can never be read as a file: a folder, a link that loops, a file of more than the limit, a
+    /// socket or a device. Any other error may hide a whole file that the system would not give this time (its
+    /// permissions, a disk that failed, too many open files), and may give later.
+    bool HoldsNoFile() const;
 };
 
 /// The steps of a write to the disk, in the order in which `Files::Replace` takes them. The bytes are written in two

@@ -37,27 +37,29 @@ json ParseFlatRecord(const std::string& text) {
 constexpr std::size_t MOST_BYTES = std::size_t{1} << 20;
 
 /// A file of the preferences as it was found: its values, or none because it is missing (`error` ENOENT), because it
-/// could not be understood or read though it is there (`damaged`), or because it could not even be looked at.
+/// could not be understood or holds what can never be read (`damaged`), or because the system would not give it.
 struct Found {
     std::optional<json> values;
     int error = 0;
     bool damaged = false;
+    /// Its name could be looked at, so that it can be moved aside.
+    bool seen = false;
 
-    /// Neither known to be missing nor to be there: it may hold the player's settings, and must not be written over.
+    /// Neither missing nor damaged: it may hold the player's settings, and must not be written over.
     bool Unread() const { return !values && !damaged && error != ENOENT; }
 };
 
 Found ReadRecord(const std::string& path) {
     const ReadOutcome read = Files::ReadWithReason(path, MOST_BYTES);
-    if (!read.bytes) return {std::nullopt, read.error, read.seen && read.error != ENOENT};
+    if (!read.bytes) return {std::nullopt, read.error, read.seen && read.HoldsNoFile(), read.seen};
     json stored = ParseFlatRecord(*read.bytes);
-    if (!stored.is_object()) return {std::nullopt, 0, true};
+    if (!stored.is_object()) return {std::nullopt, 0, true, true};
     return {std::move(stored)};
 }
 
 /// The preferences, and a copy of them written after each write that succeeded, as the save has: a file that cannot be
-/// read is set aside, never overwritten, and the other is taken up. A file that could not even be looked at is left
-/// alone until it can be, and then read.
+/// read is set aside, never overwritten, and the other is taken up. A file that the system would not give is left
+/// alone until it can be read, and then taken up.
 struct Store {
     std::string path = Application::DataFolder() + "/prefs.json";
     std::string copyPath = path + ".bak";
@@ -67,7 +69,8 @@ struct Store {
     bool failed = false;
     /// Damaged files that could not be moved away yet are left alone, and moved before the next write.
     std::set<std::string> damaged;
-    /// The files that could not be looked at, with the error of the last try: none is written to until it is read.
+    /// The files that the system would not give, with the error of the last try: none is written to until it is
+    /// read.
     std::map<std::string, int> unread;
     /// The keys set or deleted in this run, and whether all were deleted: what this run changed from values that it
     /// read stays so when a newer file that could not be read at the start is taken up later.
@@ -86,10 +89,13 @@ struct Store {
 
     Store() {
         std::vector<std::string> kept;
-        Found stored = ReadRecord(path);
+        Found stored = ReadRecord(path), copied = ReadRecord(copyPath);
+        // What the system would not give is set aside as a damaged file when the other holds the settings; otherwise
+        // it waits at its name to be read again.
+        for (auto [found, other] : {std::pair{&stored, &copied}, std::pair{&copied, &stored}})
+            found->damaged |= found->Unread() && found->seen && other->values;
         if (stored.damaged) kept.push_back(SetDamagedFileAside(path));
         if (stored.Unread()) NoteUnread(path, stored.error);
-        Found copied = ReadRecord(copyPath);
         if (copied.damaged) {
             if (stored.values) {
                 Log::Warning("The copy {} of the preferences could not be read; it will be kept aside", copyPath);
@@ -173,9 +179,11 @@ struct Store {
         return aside;
     }
 
-    /// Moves a damaged file out of the way first, and writes nothing over a file that could not be read.
+    /// Moves a damaged file out of the way first, and writes nothing over a file that could not be read, nor beside
+    /// one while the values began without it: they would stand in its place at the next start.
     WriteOutcome Replace(const std::string& file, const std::string& text) {
         if (const auto waiting = unread.find(file); waiting != unread.end()) return {waiting->second};
+        if (anew && !unread.empty()) return {unread.begin()->second};
         WriteOutcome moved;
         if (damaged.contains(file)) (void)SetDamagedFileAside(file, &moved);
         return damaged.contains(file) ? moved : Files::Replace(file, text);
@@ -191,7 +199,7 @@ struct Store {
                 Log::Warning("Cannot write the copy of the preferences: {}", copied.Reason());
             return;
         }
-        if (unread.contains(path) && readFailureTold) {
+        if ((anew || unread.contains(path)) && readFailureTold) {
             // The player knows why already.
             Log::Warning("The preferences are not written while {} cannot be read", path);
             return;

@@ -40,10 +40,10 @@ public:
     /// When neither the file nor its copy could be read at the start, so that the preferences began anew: the paths
     /// under which the damaged files are kept. Given once; empty after that, and when nothing was lost.
     static std::vector<std::string> TakeLostFiles();
-    /// When the preferences began at their defaults because the file and its copy could not be read, not even looked
-    /// at, as in a folder that may not be searched: the error number. Given once; 0 after that, and when they were
-    /// read. Neither file is written to until it can be read; then it is taken up, and of what this run set only the
-    /// keys that it lacks are kept. A write that waits so for a failure that was taken is not told to the listener.
+    /// When the preferences began at their defaults because the system would not give the file and its copy, as in a
+    /// folder that may not be searched: the error number. Given once; 0 after that, and when they were read. Neither
+    /// file is written to until one can be read; then it is taken up, and of what this run set only the keys that it
+    /// lacks are kept. A write that waits so for a failure that was taken is not told to the listener.
     static int TakeReadFailure();
 };
 

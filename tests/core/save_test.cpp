@@ -229,9 +229,10 @@ void AsOrdinaryUser(const std::string& folder, const std::function<void()>& acti
 
 /// Each row takes one way of making files unreadable to the save, its copy, both, the preferences, their copy, both,
 /// or the whole data folder, then starts the game on them. The record and the settings come from what could be read;
-/// only when neither file of one could be is the player told, once. Whatever could not be read is still there after a
-/// save and a change of the settings, at its name or set aside, byte for byte; and what could not even be looked at
-/// is taken up once access comes back within the run.
+/// only when neither file of one could be is the player told, once, and told that it could not be read, not that it is
+/// damaged, unless what the name holds can never be read. Whatever could not be read is still there after a save and a
+/// change of the settings, at its name or set aside, byte for byte; and what the system would not give is taken up
+/// once it does within the run.
 TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     namespace fs = std::filesystem;
     const std::string folder = settings.dataFolder, prefsCopy = prefs + ".bak";
@@ -239,11 +240,17 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     struct Row {
         std::vector<std::string> files;
         Way way;
+        /// Taken away first.
+        std::vector<std::string> gone;
     };
     std::vector<Row> rows;
-    for (const auto& files : std::vector<std::vector<std::string>>{
-             {save}, {copy}, {save, copy}, {prefs}, {prefsCopy}, {prefs, prefsCopy}}) {
-        for (const Way way : {DENIED, A_FOLDER, TOO_LARGE, A_LOOP, DISK_ERROR}) rows.push_back({files, way});
+    for (const Way way : {DENIED, A_FOLDER, TOO_LARGE, A_LOOP, DISK_ERROR}) {
+        for (const auto& files : std::vector<std::vector<std::string>>{
+                 {save}, {copy}, {save, copy}, {prefs}, {prefsCopy}, {prefs, prefsCopy}})
+            rows.push_back({files, way});
+        // A copy alone, with nothing beside it to take its place.
+        rows.push_back({{copy}, way, {save}});
+        rows.push_back({{prefsCopy}, way, {prefs}});
     }
     for (const Way way : {FOLDER_DENIED, FOLDER_UNSEARCHABLE, FOLDER_A_FILE}) rows.push_back({{folder}, way});
 
@@ -275,6 +282,12 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (!entry.is_symlink()) chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
         }
+        if (way != DISK_ERROR) return;
+        for (const std::string& file : {save, copy, prefs, prefsCopy}) {
+            if (!fs::exists(file + ".whole")) continue;
+            fs::remove(file);
+            fs::rename(file + ".whole", file);
+        }
     };
 
     AsOrdinaryUser(fs::path(folder).parent_path(), [&] {
@@ -293,11 +306,12 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 
             const bool wholeFolder = row.files == std::vector{folder};
             std::vector<std::string> before;
+            for (const std::string& file : row.gone) ASSERT_TRUE(Files::Delete(file));
             if (wholeFolder) {
                 for (const std::string& file : {save, copy, prefs, prefsCopy}) before.push_back(fingerprint(file));
             }
             for (const std::string& file : row.files) {
-                if (row.way == DENIED) before.push_back(fingerprint(file));
+                if (row.way == DENIED || row.way == DISK_ERROR) before.push_back(fingerprint(file));
                 switch (row.way) {
                     case DENIED: ASSERT_EQ(chmod(file.c_str(), 0), 0); break;
                     case A_FOLDER:
@@ -311,7 +325,8 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
                         fs::create_symlink(file, file);
                         break;
                     case DISK_ERROR:
-                        fs::remove(file);
+                        // The bytes stay beside it, whole, to be given back.
+                        fs::rename(file, file + ".whole");
                         fs::create_symlink("/proc/self/mem", file);
                         break;
                     case FOLDER_DENIED: ASSERT_EQ(chmod(folder.c_str(), 0), 0); break;
@@ -321,14 +336,18 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
                         ASSERT_TRUE(Files::Replace(folder, "not a folder"));
                         break;
                 }
-                if (row.way != DENIED && !wholeFolder) before.push_back(fingerprint(file));
+                if (row.way != DENIED && row.way != DISK_ERROR && !wholeFolder) before.push_back(fingerprint(file));
             }
             const auto lost = [&](const std::string& file, const std::string& other) {
-                return wholeFolder || (std::ranges::count(row.files, file) && std::ranges::count(row.files, other));
+                const auto unread = [&](const std::string& one) {
+                    return std::ranges::count(row.files, one) + std::ranges::count(row.gone, one) > 0;
+                };
+                return wholeFolder || (unread(file) && unread(other));
             };
             const bool recordLost = lost(save, copy), prefsLost = lost(prefs, prefsCopy);
-            // Only what cannot even be looked at waits to be read again; the rest is set aside, as a damaged file.
-            const bool waits = wholeFolder;
+            // A file that the system would not give, though it may be whole, waits to be read again while nothing
+            // else holds what it holds; one that holds what can never be read is set aside, as a damaged file.
+            const bool waits = wholeFolder || row.way == DENIED || row.way == DISK_ERROR;
 
             StartAgain();
             EXPECT_EQ(SaveManager::User().Coins(), recordLost ? startingCoins : 55);
@@ -341,6 +360,18 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverWrittenOver) {
             if (recordLost) expected.emplace_back(waits ? "save_unread_title" : "save_unreadable_title");
             EXPECT_EQ(told, expected);
 
+            SaveCoins(66);
+            Preferences::SetInt("gloves", 3);
+            RunFrames();
+            EXPECT_TRUE(Notices().empty());
+
+            // A second start that still cannot read them finds them as the first did: nothing that the run wrote
+            // meanwhile stands in their place.
+            StartAgain();
+            EXPECT_EQ(SaveManager::User().Coins(), recordLost && waits ? startingCoins : 66);
+            told.clear();
+            for (const SaveNotice& notice : Notices()) told.push_back(notice.title);
+            EXPECT_EQ(told, waits ? expected : std::vector<std::string>());
             SaveCoins(66);
             Preferences::SetInt("gloves", 3);
             RunFrames();

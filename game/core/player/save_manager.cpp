@@ -27,6 +27,8 @@ struct StoredRecord {
     Kind kind = MISSING;
     std::optional<VelmoraUser> user;
     int error = 0;
+    /// Its name could be looked at, so that it can be moved aside.
+    bool seen = false;
 };
 
 namespace {
@@ -38,17 +40,19 @@ bool IsPlainId(const std::string& id) {
     return id.size() <= MAX_LENGTH && id.find_first_not_of(ALLOWED) == std::string::npos;
 }
 
-/// A file that could not be understood, or is there and could not be read, is damaged; one that could not even be
-/// looked at, as in a folder that may not be searched, is unread: it may hold the player's progress.
+/// A file that could not be understood, or whose name holds what can never be read, is damaged; one that the system
+/// would not give, for its permissions or those of its folder, a disk that failed or any other reason, is unread: it
+/// may hold the player's progress whole.
 StoredRecord ReadRecord(const std::string& path, const std::string& id) {
     const ReadOutcome read = Files::ReadWithReason(path);
     if (!read.bytes) {
         if (read.error == ENOENT) return {StoredRecord::MISSING};
-        return {read.seen ? StoredRecord::DAMAGED : StoredRecord::UNREAD, std::nullopt, read.error};
+        const bool damaged = read.seen && read.HoldsNoFile();
+        return {damaged ? StoredRecord::DAMAGED : StoredRecord::UNREAD, std::nullopt, read.error, read.seen};
     }
     const auto text = StringStreamFormat::Decode(*read.bytes);
     auto user = text ? VelmoraUser::FromJson(*text) : std::nullopt;
-    if (!user) return {StoredRecord::DAMAGED};
+    if (!user) return {StoredRecord::DAMAGED, std::nullopt, 0, true};
     // Whatever the file says, later saves must go to where the next start will look.
     user->FBUserID = id;
     return {StoredRecord::GOOD, std::move(user)};
@@ -141,7 +145,8 @@ void SaveManager::OpenRecord() {
         SetUser(*saved.user);
         const std::string copy = CopyPath(id);
         const StoredRecord copied = ReadRecord(copy, id);
-        if (copied.kind == StoredRecord::DAMAGED) {
+        // The save holds all that the copy may, so a copy that can be moved is set aside.
+        if (copied.kind == StoredRecord::DAMAGED || (copied.kind == StoredRecord::UNREAD && copied.seen)) {
             Log::Warning("The copy {} of the save could not be read; it will be kept aside", FileName(copy));
             _damagedFiles.insert(copy);
         } else if (copied.kind == StoredRecord::UNREAD) {
@@ -158,8 +163,11 @@ void SaveManager::ReplaceUnreadableSave(const std::string& id, const StoredRecor
     const std::string save = SavePath(id), copy = CopyPath(id);
     const StoredRecord copied = ReadRecord(copy, id);
     for (const auto& [path, found] : {std::pair{save, &saved}, std::pair{copy, &copied}}) {
-        if (found->kind == StoredRecord::DAMAGED) _damagedFiles.insert(path);
-        if (found->kind == StoredRecord::UNREAD) NoteUnread(path, found->error);
+        // A save that the system would not give is set aside when the copy is taken up in its place; otherwise it
+        // waits at its name, and the record with it.
+        const bool aside = found->kind == StoredRecord::UNREAD && found->seen && copied.user;
+        if (found->kind == StoredRecord::DAMAGED || aside) _damagedFiles.insert(path);
+        if (found->kind == StoredRecord::UNREAD && !aside) NoteUnread(path, found->error);
     }
     std::vector<std::string> kept;
     for (const std::string& damaged : std::vector(_damagedFiles.begin(), _damagedFiles.end())) {
@@ -203,7 +211,7 @@ void SaveManager::ReadAgain() {
         }
         _unreadFiles.erase(path);
         if (found.kind == StoredRecord::DAMAGED) {
-            Log::Warning("{} can be looked at again, but not read; it will be kept aside", FileName(path));
+            Log::Warning("{} can be read again, but is damaged; it will be kept aside", FileName(path));
             _damagedFiles.insert(path);
         } else if (found.kind == StoredRecord::GOOD && _anew) {
             // The player's own progress, in place of the record begun without it.
@@ -217,6 +225,8 @@ void SaveManager::ReadAgain() {
             _damagedFiles.insert(path);
         }
     }
+    // All that it waited for was damaged, and is set aside: the record begun without it is the player's now.
+    _anew &= !_unreadFiles.empty();
 }
 
 void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
@@ -226,12 +236,12 @@ void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
     const std::string bytes = StringStreamFormat::Encode(user.ToJson(true, true));
     const std::string path = SavePath(user.FBUserID);
     WriteOutcome saved = IsPlainId(user.FBUserID) ? WriteAndReadBack(path, bytes) : WriteOutcome{EINVAL};
-    bool waits = _unreadFiles.contains(path);
+    bool waits = _anew || _unreadFiles.contains(path);
     if (saved) {
         if (cleanDirtyProperties) user.CleanDirtyProperties();
         Log::Info("SaveLocalUser");
         saved = WriteAndReadBack(CopyPath(user.FBUserID), bytes);
-        waits = _unreadFiles.contains(CopyPath(user.FBUserID));
+        waits = _anew || _unreadFiles.contains(CopyPath(user.FBUserID));
         if (!saved) Log::Warning("Cannot write the copy of the save: {}", saved.Reason());
     } else {
         Log::Info("SaveLocalUser ERROR: {}", saved.Reason());
@@ -244,8 +254,10 @@ void SaveManager::SaveLocalUser(bool cleanDirtyProperties) {
 }
 
 WriteOutcome SaveManager::WriteAndReadBack(const std::string& path, const std::string& bytes) {
-    // Never over a file that could not be read.
+    // Never over a file that could not be read, nor beside one while the record was begun without it: a save of
+    // that record would stand in the place of the player's own at the next start.
     if (const auto waiting = _unreadFiles.find(path); waiting != _unreadFiles.end()) return {waiting->second};
+    if (_anew && !_unreadFiles.empty()) return {_unreadFiles.begin()->second};
     const WriteOutcome moved = SetAsideIfDamaged(path);
     // What the disk gives back is what the next start will read.
     return moved ? Files::ReplaceAndReadBack(path, bytes) : moved;

@@ -32,8 +32,8 @@ std::string ReadFailureReasonKey(int error);
 struct StoredRecord;
 
 /// Each save is read back, and only then copied beside itself; a save that cannot be read is replaced by that copy.
-/// A file that could not even be looked at, as in a folder that may not be searched, is never written over: it is
-/// tried again at each save, and taken up once it can be read.
+/// A file that the system would not give, as in a folder that may not be searched, is never written over: while no
+/// other file holds the record, nothing is saved, it is tried again at each save and taken up once it can be read.
 class SaveManager final : public Singleton<SaveManager> {
 public:
     static constexpr const char* USER_PLAYER_PREFS_KEY = "UserId";
@@ -78,8 +78,8 @@ private:
     void ReplaceUnreadableSave(const std::string& id, const StoredRecord& saved);
     void NoteUnread(const std::string& path, int error);
     /// Tries the files that could not be read once more: the record begun without them gives way to the first that
-    /// can be read now; one that can be looked at now but not read is set aside, as is a save that can be read now
-    /// while the record came from its copy.
+    /// can be read now; one that turns out damaged is set aside, as is a save that can be read now while the record
+    /// came from its copy.
     void ReadAgain();
     WriteOutcome WriteAndReadBack(const std::string& path, const std::string& bytes);
     /// A file known to be damaged is moved out of the way before its name is written to, and never overwritten.
