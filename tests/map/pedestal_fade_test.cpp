@@ -6,6 +6,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/scroll_view.h"
+#include "map/chests/treasure_chest.h"
 #include "map/nodes/pedestals_manager.h"
 #include "map/scroll/map_drag_linear.h"
 #include "tests/map/map_test.h"
@@ -13,11 +14,11 @@
 namespace glint {
 namespace {
 
-/// How a part that stands on a pedestal or a gate was drawn, and how the stone or posts beneath it were.
+/// How a part that stands on a pedestal, a gate or a chest was drawn, and how the stone, posts or box beneath it were.
 struct Seen {
-    Ref<LevelNode> node;
+    Ref<SceneObject> root;
     std::string where, part, base;
-    float partOpacity, baseOpacity;
+    float ahead, partOpacity, baseOpacity;
 };
 
 class PedestalFadeTest : public MapTest {
@@ -38,11 +39,11 @@ protected:
         Play("wait 3");
     }
 
-    /// Puts the camera that far before the node.
-    void StandBefore(const LevelNode& node, float distance) {
+    /// Puts the camera that far before the object.
+    void StandBefore(const SceneObject& object, float distance) {
         const MapDragLinear& rig = *MapDragLinear::Instance;
         const float low = rig.DepthAt(0), high = rig.DepthAt(1);
-        rig.scrollRect->SetNormalizedPosition((node.Object()->Position().z - distance - low) / (high - low));
+        rig.scrollRect->SetNormalizedPosition((object.Position().z - distance - low) / (high - low));
         Game().Frame();
         Game().Frame();
     }
@@ -98,25 +99,37 @@ protected:
         return most / (3 * 255.f);
     }
 
-    /// Every part in view on the pedestals and gates that lie between these distances ahead of the camera,
-    /// with its base.
-    void Look(const std::string& where, float nearest, float furthest, std::vector<Seen>& seen) {
+    /// All that the map takes away near the camera: the pedestals and gates, by the node that they stand on (they
+    /// change nodes), and the chests.
+    static std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> Buttons() {
+        std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> buttons;
         for (const Ref<LevelNode>& node : Scenes::FindAll<LevelNode>()) {
-            const Ref<SceneObject> pedestal = node->instantiatedButton;
-            if (!pedestal || !pedestal->IsActive() || Ahead(*pedestal) <= nearest || Ahead(*pedestal) >= furthest)
-                continue;
-            std::vector<Ref<SpriteRenderer>> parts = pedestal->GetAllInChildren<SpriteRenderer>();
+            if (node->instantiatedButton && node->instantiatedButton->IsActive())
+                buttons.emplace_back(node->Object(), node->instantiatedButton);
+        }
+        for (const Ref<TreasureChest>& chest : Scenes::FindAll<TreasureChest>()) {
+            if (chest->IsLive()) buttons.emplace_back(chest->Object(), chest->Object());
+        }
+        return buttons;
+    }
+
+    /// Every part in view on the buttons that lie between these distances ahead of the camera, with its base.
+    void Look(const std::string& where, float nearest, float furthest, std::vector<Seen>& seen) {
+        for (const auto& [place, button] : Buttons()) {
+            if (Ahead(*button) <= nearest || Ahead(*button) >= furthest) continue;
+            std::vector<Ref<SpriteRenderer>> parts = button->GetAllInChildren<SpriteRenderer>();
             std::erase_if(parts, [](const Ref<SpriteRenderer>& part) { return !part->IsLive(); });
             const auto base = std::ranges::find_if(parts, [](const Ref<SpriteRenderer>& part) {
-                return part->Object()->Name() == "Stone" || part->Object()->Name() == "Posts";
+                const std::string& name = part->Object()->Name();
+                return name == "Stone" || name == "Posts" || name == "Base";
             });
-            ASSERT_NE(base, parts.end()) << pedestal->Path();
+            ASSERT_NE(base, parts.end()) << button->Path();
             if (!ShowsItsUpperHalf(**base)) continue;
             const float baseOpacity = DrawnOpacity(*base);
             for (const Ref<SpriteRenderer>& part : parts) {
                 if (part == *base || !ShowsItsUpperHalf(*part)) continue;
-                seen.push_back({node, fmt::format("{}, {:.1f} ahead", where, Ahead(*pedestal)), part->Object()->Path(),
-                                (*base)->Object()->Path(), DrawnOpacity(part), baseOpacity});
+                seen.push_back({place, fmt::format("{}, {:.1f} ahead", where, Ahead(*button)), part->Object()->Path(),
+                                (*base)->Object()->Path(), Ahead(*button), DrawnOpacity(part), baseOpacity});
             }
         }
     }
@@ -124,7 +137,7 @@ protected:
     FacebookUser friends[3];
 };
 
-TEST_F(PedestalFadeTest, WhatStandsOnAPedestalFadesWithItOrNotAtAll) {
+TEST_F(PedestalFadeTest, WhatStandsOnAPedestalOrAChestFadesWithItAsItGoes) {
     struct Case {
         int levelsWon, width, height;
         QualityLevel quality;
@@ -141,20 +154,31 @@ TEST_F(PedestalFadeTest, WhatStandsOnAPedestalFadesWithItOrNotAtAll) {
         Play("drag 0.5 0.20 0.5 0.35 1.5\nwait 2");
         Look(window + ", after the drag", 30, 40, seen);
 
-        std::vector<Ref<LevelNode>> near{Node(levelsWon), Node(levelsWon + 1), Node(levelsWon + 3)};
-        if (const Ref<LevelNode> branch = Node(1, 27); levelsWon >= 27) near.push_back(branch);
-        for (const Ref<LevelNode>& node : near) {
+        std::vector<Ref<SceneObject>> near;
+        for (const Ref<LevelNode>& node : {Node(levelsWon), Node(levelsWon + 1), Node(levelsWon + 3)})
+            near.push_back(node->Object());
+        if (const Ref<LevelNode> branch = Node(1, 27); levelsWon >= 27) near.push_back(branch->Object());
+        // The chest of the branch that the player passed last.
+        const auto branchOf = [](const Ref<TreasureChest>& chest) {
+            const Treasure* treasure = AppConfig::Instance()->GetTreasure(chest->id);
+            return treasure ? treasure->branch : 0;
+        };
+        std::vector<Ref<TreasureChest>> chests = Scenes::FindAll<TreasureChest>();
+        std::erase_if(chests, [&](const Ref<TreasureChest>& chest) { return branchOf(chest) > levelsWon; });
+        ASSERT_FALSE(chests.empty());
+        near.push_back(std::ranges::max(chests, {}, branchOf)->Object());
+        for (const Ref<SceneObject>& object : near) {
             for (const float distance : {30.5f, 31.5f, 33.f, 35.5f}) {
-                StandBefore(*node, distance);
+                StandBefore(*object, distance);
                 Look(window, distance - 0.5f, distance + 0.5f, seen);
             }
         }
         // Far from the bottom of the view nothing fades: what each part looks like whole.
         std::map<std::string, float> whole;
-        std::set<Ref<LevelNode>> looked;
-        for (const Seen& part : seen) looked.insert(part.node);
-        for (const Ref<LevelNode>& node : looked) {
-            StandBefore(*node, 45);
+        std::set<Ref<SceneObject>> looked;
+        for (const Seen& part : seen) looked.insert(part.root);
+        for (const Ref<SceneObject>& object : looked) {
+            StandBefore(*object, 45);
             std::vector<Seen> far;
             Look(window, 44.5f, 45.5f, far);
             for (const Seen& part : far) {
@@ -163,14 +187,30 @@ TEST_F(PedestalFadeTest, WhatStandsOnAPedestalFadesWithItOrNotAtAll) {
             }
         }
 
+        int chestParts = 0;
         for (const Seen& part : seen) {
             ASSERT_TRUE(whole.contains(part.part) && whole.contains(part.base)) << part.part;
             EXPECT_GT(whole[part.part], 0.3f) << part.part;
             EXPECT_NEAR(part.partOpacity / whole[part.part], part.baseOpacity / whole[part.base], 0.06f)
                 << part.where << ": " << part.part << " is drawn at " << part.partOpacity << " of " << whole[part.part]
                 << ", its base at " << part.baseOpacity << " of " << whole[part.base];
+            // Whatever is taken away half a unit later has nearly faded out; at the lowest quality none is.
+            if (part.ahead < 31) {
+                const float shown = part.baseOpacity / whole[part.base];
+                const std::string what = fmt::format("{}: {} is drawn at {} of itself", part.where, part.base, shown);
+                if (quality == QualityLevel::LOWEST) {
+                    EXPECT_GT(shown, 0.94f) << what;
+                } else {
+                    EXPECT_LT(shown, 0.2f) << what;
+                }
+            }
+            chestParts += part.root->Get<TreasureChest>() ? 1 : 0;
         }
         EXPECT_GE(seen.size(), 20u) << window;
+        // At 4:3 the bottom of the view shows a chest that is about to go.
+        if (width * 3 == height * 4) {
+            EXPECT_GT(chestParts, 0) << window;
+        }
     }
 }
 

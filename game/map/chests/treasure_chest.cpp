@@ -5,6 +5,7 @@
 #include "core/player/save_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/fade_branch.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -110,6 +111,8 @@ void TreasureChest::UpdateChest() {
     const bool inWindow = ahead > WINDOW_NEAR && ahead < WINDOW_FAR;
     if (inWindow != animator->IsEnabled()) SetAwake(inWindow);
     Object()->SetLocalScale(defaultScale * (inWindow ? ScaleByCameraDistance() : 0));
+    // It goes at the bottom of the view as the pedestals beside it do, fading out first.
+    Object()->GetOrAdd<FadeBranch>()->opacity = OpacityNear(WINDOW_NEAR, ahead);
 }
 
 void TreasureChest::SetAwake(bool awake) {
@@ -141,6 +144,8 @@ Routine TreasureChest::Open() {
 
     inOpeningAnim = true;
     SetInForeground(true);
+    // Whole in front of the camera, and from then on, as it no longer goes away.
+    if (const Ref<FadeBranch> fade = Object()->Get<FadeBranch>()) fade->opacity = 1;
     Object()->SetParent(Scenes::Find("TreasureChestContainer"));
     animator->SetEnabled(true);
     co_await Fly({}, {}, TAKE_OFF_SECONDS / travelTime, [this] { animator->Play("idle_transition"); });

@@ -76,6 +76,8 @@ void MapButton::OnReleaseOver() {
     if (const Ref<MapButton> meant = NearestTo(pixel)) meant->OnClick(false);
 }
 
+float MapButton::OpacityNear(float near, float ahead) { return glm::smoothstep(near, near + FADE_DEPTH, ahead); }
+
 float MapButton::ScaleByCameraDistance() const {
     const float range = glm::distance(Object()->Position(), Camera::Main()->Object()->Position());
     return FOCUS_SCALE * InverseLerp(MAX_DISTANCE, MIN_DISTANCE, range);

@@ -16,6 +16,9 @@ public:
     static constexpr float MAX_DISTANCE = 110, MIN_DISTANCE = 100;
     static constexpr float MAX_FOCUS_SCALE = 1.2f, MIN_FOCUS_SCALE = 0.7f;
     static constexpr float FOCUS_SCALE = (MAX_FOCUS_SCALE + MIN_FOCUS_SCALE) / 2;
+    /// Over this much before the place near the camera where it is taken away, a button fades out with all on it:
+    /// what stands tall on it is still in view there, and at 4:3 the button itself is.
+    static constexpr float FADE_DEPTH = 4;
 
     bool interactable = false;
 
@@ -27,6 +30,9 @@ public:
     static Ref<MapButton> NearestTo(Vec2 pixel);
     /// In pixels.
     Vec2 Anchor() const;
+    /// How opaque a button that is taken away `near` ahead of the camera is drawn at `ahead`: 0 there, 1 from
+    /// `FADE_DEPTH` further on.
+    static float OpacityNear(float near, float ahead);
 
     /// Whether the click was taken. Overrides ask this one first.
     virtual bool OnClick(bool ignoreBlock);

@@ -20,9 +20,6 @@ namespace {
 
 /// Pedestals stand strictly between these distances ahead of the camera.
 constexpr float WINDOW_NEAR = 30, WINDOW_FAR = 110;
-/// Over this much nearer than it, a pedestal and all on it fade out as one: the marker and the gate, which stand
-/// tall, are still in view where the pedestal goes, and at 4:3 the pedestal itself is.
-constexpr float FADE_DEPTH = 4;
 constexpr int MARKERS_PER_PEDESTAL = 3;
 constexpr float PLAYER_MARKER_SCALE = 1.2f;
 
@@ -119,8 +116,7 @@ void PedestalsManager::FadeNearPedestals() {
     for (const Ref<LevelNode>& node : nodes) {
         if (!node->instantiatedButton) continue;
         const float ahead = node->Object()->Position().z - cameraZ;
-        node->instantiatedButton->GetOrAdd<FadeBranch>()->opacity =
-            glm::smoothstep(WINDOW_NEAR, WINDOW_NEAR + FADE_DEPTH, ahead);
+        node->instantiatedButton->GetOrAdd<FadeBranch>()->opacity = MapButton::OpacityNear(WINDOW_NEAR, ahead);
     }
 }
 
