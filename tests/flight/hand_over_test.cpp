@@ -30,6 +30,8 @@ constexpr float QUALITY_STEPS[] = {0.023f, 0.033f};
 constexpr float PLAY_SCALE = 1.15f;
 /// What the sums of floats in the measure may differ by.
 constexpr float ROUNDING = 2e-3f;
+/// Higher than any ball on these boards rises in one physics step of its own.
+constexpr float MOST_RISE_IN_A_STEP = 0.5f;
 
 class HandOverTest : public FlightTest {
 protected:
@@ -398,6 +400,8 @@ TEST_F(HandOverTest, EveryTriggerEndsAThrowAsInEngineFlight) {
         int steps = 0;
         /// The balls that the sensor beside the board heard of.
         int heard = 0;
+        /// Put elsewhere in a step, higher than any flight could carry it, as a box throws out a ball.
+        bool thrown = false;
     };
     struct Row {
         const char* what;
@@ -441,6 +445,10 @@ TEST_F(HandOverTest, EveryTriggerEndsAThrowAsInEngineFlight) {
         {"an open surprise box", R"({"put": "surprise_box", "at": [0, 8]})", intoTheBox},
         {"a growing ball in an open surprise box", R"({"put": "surprise_box", "at": [0, 8]})", intoTheBox, false, 0.3f,
          "growing"},
+        {"a fire ball in an open surprise box", R"({"put": "surprise_box", "at": [0, 8]})", intoTheBox, false, 0.3f,
+         "fire"},
+        {"a booster ball in an open surprise box", R"({"put": "surprise_box", "at": [0, 8]})", intoTheBox, false, 0.3f,
+         "booster_double"},
         {"a closed surprise box",
          R"({"put": "surprise_box", "at": [0, 8], "with": {"empty": false}})",
          {{{-0.3f, 9.2f}, {0, -1}}, {{0.3f, 9.2f}, {0, -5}}},
@@ -491,8 +499,10 @@ TEST_F(HandOverTest, EveryTriggerEndsAThrowAsInEngineFlight) {
         Throw(row.kind, from, velocity, bounces);
         Outcome outcome;
         for (const float start = Time::Now(); Time::Now() - start < row.seconds && ball && !ball->HasEnded();) {
+            const float height = ball->Object()->Position().y;
             RunStep();
             ++outcome.steps;
+            outcome.thrown = outcome.thrown || (ball && ball->Object()->Position().y > height + MOST_RISE_IN_A_STEP);
         }
         outcome.end = !ball || ball->IsGone() ? "gone" : ball->IsInWater() ? "in the water" : "flying";
         if (ball) outcome.place = ball->Object()->Position2D();
@@ -517,16 +527,17 @@ TEST_F(HandOverTest, EveryTriggerEndsAThrowAsInEngineFlight) {
                     const Vec2 start = from - velocity * physicsStep * lead;
                     const Outcome engine = fly(row, start, velocity, 0), computed = fly(row, start, velocity, 3);
                     const bool alike = engine.end == computed.end && engine.scored == computed.scored &&
-                                       engine.heard == computed.heard &&
+                                       engine.heard == computed.heard && engine.thrown == computed.thrown &&
                                        (engine.end == "flying" || std::abs(engine.steps - computed.steps) <= 1) &&
                                        (!row.samePlace || engine.end != "flying" ||
                                         glm::distance(engine.place, computed.place) < 0.1f);
                     ++throws;
                     unlike += !alike;
                     const auto told = [](const Outcome& outcome) {
-                        return fmt::format("{} after {} steps at ({:.2f}, {:.2f}), scoring [{}], heard by {}",
-                                           outcome.end, outcome.steps, outcome.place.x, outcome.place.y,
-                                           fmt::join(outcome.scored, ", "), outcome.heard);
+                        return fmt::format("{}{} after {} steps at ({:.2f}, {:.2f}), scoring [{}], heard by {}",
+                                           outcome.thrown ? "thrown, then " : "", outcome.end, outcome.steps,
+                                           outcome.place.x, outcome.place.y, fmt::join(outcome.scored, ", "),
+                                           outcome.heard);
                     };
                     EXPECT_TRUE(alike) << "in engine flight " << told(engine) << "; in computed flight "
                                        << told(computed);
