@@ -92,6 +92,8 @@ TEST_F(CoveredDialogsTest, NothingOfADialogIsDrawnOverTheDialogAboveIt) {
         {"LivesPopover", [this] { Play("dialog LivesPopover"); }},
         {"CoinsShop", instantiate("CoinsShop")},
         {"QuitPopover", instantiate("QuitPopover")},
+        // Switched on rather than shown, as the notice of a new power-up comes up over the map's level dialog.
+        {"PowerupUnlockedPopUp", instantiate("PowerupUnlockedPopUp")},
         {"AlertsLoadingPopover", [] { Messenger::Broadcast(events::ShowMessage, "Saved", nullptr); }},
     };
     int withRenderers = 0;
