@@ -1,11 +1,15 @@
 #include "play/tricks/special_shot_message.h"
 
+#include <algorithm>
+
 #include "core/bus/messenger.h"
 #include "core/sound/sound_manager.h"
 #include "elements/board.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_text.h"
 #include "engine/scene/time.h"
 #include "engine/scene/type_builder.h"
@@ -25,6 +29,8 @@ constexpr float FLIGHT_SPEED_FACTOR = 1.5f, LONGEST_FLIGHT = 0.6f, DIP = 0.35f;
 constexpr float TEXT_SHOWS = 0.8f;
 constexpr float TRAIL_STARTS = 0.1f, DIP_ENDS = 0.3f, BALL_CONVERTS = 0.95f;
 constexpr float WOOSH_VOLUME = 1.35f, TRAIL_AFTERGLOW = 2;
+/// How finely the words' popping up is followed to find how far they reach.
+constexpr int POP_SAMPLES = 16;
 
 /// Where the sign is on its way to a ball: it dips a little before it rises.
 Vec3 FlightOffset(const SpecialShotsMessageConfig& config, Vec3 way, float t) {
@@ -85,7 +91,7 @@ void SpecialShotMessage::OnFinalBounceEffectZoomIn() {
 }
 
 void SpecialShotMessage::ShowMessage(Ref<TileToBooster> manager, Ref<SpecialShotsMessageConfig> messagesConfig,
-                                     Booster reward, int points) {
+                                     Booster reward, int points, std::optional<Bounds> board) {
     tileToBoosterManager = manager;
     config = messagesConfig;
     booster = reward;
@@ -93,11 +99,18 @@ void SpecialShotMessage::ShowMessage(Ref<TileToBooster> manager, Ref<SpecialShot
     pointsText->text = "+" + std::to_string(points);
 
     const Ref<Camera> camera = Camera::Main();
-    const bool tooHigh = camera->WorldToViewport(Object()->Position() + safeOffset).y >= HIGHEST_REST;
     hitParticles->Object()->SetParent(nullptr);
+    // A trick without a ball is told from below the board.
+    if (board) {
+        const Vec3 place = Object()->Position();
+        Object()->SetPosition(Vec3(std::clamp(place.x, board->min.x, board->max.x),
+                                   std::clamp(place.y, board->min.y, board->max.y), place.z));
+    }
+    const bool tooHigh = camera->WorldToViewport(Object()->Position() + safeOffset).y >= HIGHEST_REST;
     Object()->SetParent(camera->Object());
     startLocalPos = Object()->LocalPosition();
     endLocalPos = startLocalPos + (tooHigh ? -safeOffset : safeOffset);
+    if (board) KeepWithin(*board);
     SetSize(0);
     StartRoutine(Perform());
     Board::PlaySound(&GameSounds::specialShot);
@@ -164,6 +177,50 @@ void SpecialShotMessage::GivePoints() {
 
 void SpecialShotMessage::SetSize(float share) const {
     Object()->SetLocalScale(config->vectorAllOne * config->scaleFactor * Clamp01(share));
+}
+
+Bounds SpecialShotMessage::Reach() {
+    const std::vector<Ref<WorldText>> texts = Object()->GetAllInChildren<WorldText>();
+    std::vector<Vec3> scales;
+    for (const Ref<WorldText>& text : texts) scales.push_back(text->Object()->LocalScale());
+    SetSize(1);
+    Bounds reach{Object()->Position(), Object()->Position()};
+    // The shade behind the words fades out well before its edge, and may lie over the frame.
+    if (const Ref<SceneObject> badge = Object()->Find("Badge"); badge && badge->Get<SpriteRenderer>()) {
+        reach.Include(badge->Get<SpriteRenderer>()->WorldBounds().min);
+        reach.Include(badge->Get<SpriteRenderer>()->WorldBounds().max);
+    }
+    for (int sample = 0; sample <= POP_SAMPLES; ++sample) {
+        signAnimator->Play("Show", -1, static_cast<float>(sample) / POP_SAMPLES);
+        signAnimator->Advance(0);
+        for (const Ref<WorldText>& text : texts) {
+            const Vec3 scale = text->Object()->WorldScale();
+            if (text->text.empty() || scale.y <= 0) continue;
+            const float outline = text->outline * text->size / Sprite::UNITS_PER_WORLD_UNIT * scale.y;
+            reach.Include(text->WorldBounds().min - Vec3(outline, outline, 0));
+            reach.Include(text->WorldBounds().max + Vec3(outline, outline, 0));
+        }
+    }
+    signAnimator->Play("Waiting");
+    signAnimator->Advance(0);
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->Object()->SetLocalScale(scales[i]);
+    return reach;
+}
+
+void SpecialShotMessage::KeepWithin(const Bounds& board) {
+    const Ref<SceneObject> camera = Object()->Parent();
+    const Vec3 rest = camera->ToWorld(endLocalPos) - Object()->Position();
+    Bounds reach = Reach();
+    reach.min += rest - Vec3(0, DIP, 0);
+    reach.max += rest;
+    const auto shift = [](float low, float high, float min, float max) {
+        if (high - low >= max - min) return (min + max - low - high) / 2;
+        return low < min ? min - low : high > max ? max - high : 0.f;
+    };
+    const Vec3 moved =
+        camera->ToWorld(endLocalPos) + Vec3(shift(reach.min.x, reach.max.x, board.min.x, board.max.x),
+                                            shift(reach.min.y, reach.max.y, board.min.y, board.max.y), 0);
+    endLocalPos = camera->ToLocal(moved);
 }
 
 void SpecialShotMessage::SetTrail(bool on) const { movingParticles->emitting = movingParticlesHead->emitting = on; }

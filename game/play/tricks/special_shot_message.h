@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/kinds.h"
 #include "engine/animation/curve.h"
@@ -48,8 +49,10 @@ public:
 
     static void Describe(TypeBuilder<SpecialShotMessage>& type);
 
+    /// With `board` the sign appears inside that and rests where all of it stays inside, on its way there and as it
+    /// dips to leave.
     void ShowMessage(Ref<TileToBooster> manager, Ref<SpecialShotsMessageConfig> messagesConfig, Booster reward,
-                     int points);
+                     int points, std::optional<Bounds> board = {});
 
 private:
     void OnStart() override;
@@ -64,6 +67,10 @@ private:
     void GivePoints();
     void SetSize(float share) const;
     void SetTrail(bool on) const;
+    /// What the sign shows at its full size, as its words pop up, where it stands now.
+    Bounds Reach();
+    /// Moves the place of rest as little as keeps the sign inside `board` there and in its dip.
+    void KeepWithin(const Bounds& board);
 
     Ref<TileToBooster> tileToBoosterManager;
     Ref<SpecialShotsMessageConfig> config;

@@ -120,9 +120,11 @@ void TileToBooster::ShowSign(const SpecialShotInfo& info) {
     const auto& [sign, points] = signs[static_cast<int>(info.specialShot)];
     if (points == 0) Log::Info("Es normal que un special shot no dé puntos si se está en usando el test.");
     ++GameController::instance->earnedBoosters;
+    std::optional<Bounds> board;
+    if (GameController::instance->GameBounds().Size().x > 0) board = GameController::instance->GameBounds();
     Instantiate(sign, info.position)
         ->Get<SpecialShotMessage>()
-        ->ShowMessage(this, messagesConfig, info.booster, points);
+        ->ShowMessage(this, messagesConfig, info.booster, points, board);
 }
 
 Ref<Ball> TileToBooster::FindBoosterCandidate() {
