@@ -112,7 +112,8 @@ def parts(folder):
 
     play = Script("play", folder)
     play.add("progress 30", "level 0 8", "until StartAnimationEnded", "wait 1").shot("board")
-    play.add("key escape").shot("pause", 1.5)
+    # The first press of the back key puts the level's goal card away, the second pauses.
+    play.add("key escape", "await no dialogs", "key escape").shot("pause", 1.5)
     play.add("key escape", "wait 1.5", "autoplay").shot("ended", 2).shot("ended-later", 8).shot("won", 14)
     # Shots aimed at the wall until the cannon is empty; the first undo is free and cannot be declined, and after it
     # the last ball brings the offer of more.
