@@ -68,7 +68,7 @@ void InputDispatcher::Follow(const Touch& touch) {
         std::ranges::find_if(_fingers, [&](const Finger& f) { return f.event.touch == touch.id && !f.lifted; });
     Finger& finger = known != _fingers.end() ? *known : _fingers.emplace_back();
     const Ref<SceneObject> hit = WidgetAt(touch.position);
-    finger.event = {touch.id, touch.position, touch.startPosition, touch.delta};
+    finger.event = {touch.id, touch.position, touch.startPosition, touch.delta, touch.phase == TouchPhase::Canceled};
     finger.overInterface = static_cast<bool>(hit);
 
     if (touch.phase == TouchPhase::Began) return Press(finger, hit);

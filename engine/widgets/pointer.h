@@ -10,6 +10,8 @@ namespace glint {
 struct PointerEvent {
     int touch = 0;
     Vec2 position, startPosition, delta;
+    /// It ended without lifting, as one that the device cancels or that something coming up over the scene takes.
+    bool canceled = false;
 };
 
 class PointerListener {

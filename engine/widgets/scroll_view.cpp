@@ -124,7 +124,10 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
-    if (_drag && _drag->touch == event.touch) _drag.reset();
+    if (!_drag || _drag->touch != event.touch) return;
+    _drag.reset();
+    // A finger that never lifted threw nothing: the content stops where it is, or springs back from beyond an end.
+    if (event.canceled) StopMovement();
 }
 
 void ScrollView::OnWheel(float notches) {

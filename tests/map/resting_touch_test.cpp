@@ -6,6 +6,7 @@
 #include "map/events.h"
 #include "map/screen/map_ui_controller.h"
 #include "map/scroll/map_drag_linear.h"
+#include "play/dialogs/popover.h"
 #include "tests/map/map_test.h"
 #include "tools/playtest/game_state.h"
 #include "ui/events.h"
@@ -81,6 +82,59 @@ TEST_F(RestingTouchTest, AFingerRestingOnTheMapAsADialogComesAndGoesNeitherOpens
             MapDragLinear::Instance->scrollRect->SetNormalizedPosition(scroll);
             Play("wait 1");
         }
+    }
+    // A finger that flings the map as something comes up over it: the map stops where the finger was taken, and
+    // coasts on neither under the cover nor after it.
+    const auto fling = [this] { Play("press 0.5 0.3\nmove 0.5 0.6 0.15"); };
+    for (const Cover& cover : covers) {
+        // The chest has been opened.
+        if (cover.close) continue;
+        SCOPED_TRACE(fmt::format("a fling as the {} comes up", cover.name));
+        fling();
+        cover.open();
+        ASSERT_TRUE(Game().WaitUntil(Covered, 5));
+        const float camera = CameraZ();
+        Play("wait 1");
+        EXPECT_NEAR(CameraZ(), camera, 0.01f);
+        for (int tries = 0; tries < 20 && Covered(); ++tries) {
+            Play("key escape");
+            Game().WaitUntil([] { return !Covered(); }, 0.3f);
+        }
+        ASSERT_FALSE(Covered());
+        Play("move 0.5 0.9 0.2\nrelease\nwait 1");
+        EXPECT_NEAR(CameraZ(), camera, 0.01f);
+        MapDragLinear::Instance->scrollRect->SetNormalizedPosition(scroll);
+        Play("wait 1");
+    }
+    {
+        // With nothing over the map the same fling throws it on.
+        fling();
+        Play("wait 0.05");
+        const float camera = CameraZ();
+        Play("release\nwait 1");
+        EXPECT_GT(std::abs(CameraZ() - camera), 0.5f);
+        MapDragLinear::Instance->scrollRect->SetNormalizedPosition(scroll);
+        Play("wait 1");
+    }
+    // A finger that drags a dialog's list as an alert comes up over the dialog: the list stops, and neither follows
+    // the finger under the alert nor coasts on.
+    const char* const name = "HowToPlayPopover";
+    for (const Rest& rest : rests) {
+        SCOPED_TRACE(
+            fmt::format("a finger dragging the list of the {} as an alert comes and goes, {}", name, rest.name));
+        Play(fmt::format("dialog {}\nwait 1", name));
+        const Ref<ScrollView> list = Scenes::Find(name)->Get<Popover>()->scrollRect;
+        ASSERT_TRUE(list);
+        Play("press 0.5 0.7\nmove 0.5 0.55 0.1");
+        Messenger::Broadcast(events::ShowMessage, std::string("_okSaved."), nullptr);
+        Play("wait 0.5");
+        const float stopped = list->NormalizedPosition();
+        Play("move 0.5 0.3 0.3\nwait 0.5");
+        EXPECT_FLOAT_EQ(list->NormalizedPosition(), stopped);
+        Play("key escape\nwait 1");
+        Play(fmt::format("{}\nwait 1", rest.after));
+        EXPECT_FLOAT_EQ(list->NormalizedPosition(), stopped);
+        for (int tries = 0; tries < 6 && Covered(); ++tries) Play("key escape\nwait 1");
     }
     // With nothing over the map the same finger opens the level.
     Game().Press(level->pixel);

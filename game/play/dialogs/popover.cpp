@@ -124,7 +124,11 @@ void Popover::Init() {
 void Popover::Show() {
     Object()->SetActive(true);
     _openedFrame = Time::FrameCount();
-    if (std::ranges::count(OnShow(), Ref<Popover>(this)) == 0) OnShow().push_back(this);
+    if (std::ranges::count(OnShow(), Ref<Popover>(this)) == 0) {
+        OnShow().push_back(this);
+        // Also over another dialog, whose list or slider a finger may be dragging: that finger is this one's now.
+        Input::EndTouches();
+    }
     Raise(this);
     if (!_animator) return;
     hiding = false;

@@ -81,7 +81,8 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     /// A finger that rests on the scene as something comes up over it belongs to that from then on, until it lifts,
-    /// even if it has gone again by then: its release taps nothing and its moves drag nothing.
+    /// even if it has gone again by then: its release taps nothing and its moves drag nothing. A dialog that comes up
+    /// over another does the same itself, as it shows.
     void OnLateFrame() override;
     /// Whatever lies over the scene, so that it takes no touch: by default `IsDialogUp`.
     virtual bool SceneIsCovered() const { return IsDialogUp(); }

@@ -137,6 +137,30 @@ TEST_F(WidgetTouchTest, AListFollowsAFlickAsFarAsASlowDragAndThrowsItOn) {
     }
 }
 
+TEST_F(WidgetTouchTest, AListWhoseDragIsCanceledMidFlickStopsThereAndClicksNothing) {
+    // As something comes up over the list and takes the finger, and as the window loses the focus.
+    const std::pair<const char*, void (*)()> cancels[] = {{"taken by the game", Input::EndTouches},
+                                                          {"canceled by the device", InputFeed::CancelAll}};
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        const Ref<ScrollView> list = ShowList();
+        Drag({512, 200}, {512, 420}, 2);
+        cancel();
+        RunFrames();
+        const float stopped = list->NormalizedPosition();
+        EXPECT_LT(stopped, 0.95f);
+        EXPECT_FALSE(list->IsDragging());
+        RunFor(4);
+        EXPECT_FLOAT_EQ(list->NormalizedPosition(), stopped);
+        // Its release and its moves are lost.
+        InputFeed::Move({512, 100});
+        Lift();
+        RunFor(1);
+        EXPECT_FLOAT_EQ(list->NormalizedPosition(), stopped);
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
 TEST_F(WidgetTouchTest, AListSpringsBackAndAnnouncesOnlyRealChangesLate) {
     const Ref<ScrollView> list = ShowList();
     std::vector<float> heard;
