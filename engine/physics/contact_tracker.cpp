@@ -19,8 +19,9 @@ bool PartsOfOneThing(const PlacedCollider& a, const PlacedCollider& b) {
     return a.collider->Object() == b.collider->Object() || (a.solid.owner && a.solid.owner == b.solid.owner);
 }
 
-/// Where a pair's overlap first changes is found to within this share of the step.
-constexpr int OVERLAP_SAMPLES = 16, OVERLAP_HALVINGS = 10;
+/// Where a pair's overlap first changes is sought at so many moments of the step, and found to within a share of it.
+constexpr int OVERLAP_SAMPLES = 16;
+constexpr float OVERLAP_PRECISION = 1.f / (OVERLAP_SAMPLES * 1024);
 
 Vec2 VelocityAt(const b2Fixture& fixture, b2Vec2 point) {
     return FromSolver(fixture.GetBody()->GetLinearVelocityFromWorldPoint(point));
@@ -127,7 +128,10 @@ float ContactTracker::MomentOfTouch(b2Contact& contact, float moment) const {
 }
 
 void ContactTracker::Collect() {
-    for (auto& [body, path] : _paths) path.points.emplace_back(1.f, FromSolver(path.handle->GetPosition()));
+    for (auto& [body, path] : _paths) {
+        path.points.emplace_back(1.f, FromSolver(path.handle->GetPosition()));
+        if (body) path.left = body->Object()->Position2D();
+    }
     CollectContacts();
     CollectTriggers();
 }
@@ -140,8 +144,8 @@ void ContactTracker::CollectContacts() {
             _events.push_back(
                 {known ? Change::ContactStay : Change::ContactEnter, pair, touching.impact, touching.moment});
         } else if (!Sleeps(pair)) {
-            // The step found the pair apart from its start.
-            _events.push_back({Change::ContactExit, pair, touching.impact});
+            // The step found the pair apart from its start; one whose meeting went untold parts untold.
+            if (touching.announced) _events.push_back({Change::ContactExit, pair, touching.impact});
             entry = _touching.erase(entry);
             continue;
         }
@@ -160,6 +164,7 @@ bool ContactTracker::Sleeps(Pair pair) const {
 /// Box2D sees no overlap unless one side is dynamic, so triggers are kept out of it altogether.
 void ContactTracker::CollectTriggers() {
     const std::set<Pair> found = OverlapsOfChanged();
+    const std::map<Pair, float> passed = OverlapsOnTheWay(found);
     std::erase_if(_overlapping, [&](Pair pair) {
         const PlacedCollider *a = _colliders.Find(pair.first), *b = _colliders.Find(pair.second);
         if (!a || !b) return true;
@@ -172,6 +177,11 @@ void ContactTracker::CollectTriggers() {
         const PlacedCollider &a = *_colliders.Find(pair.first), &b = *_colliders.Find(pair.second);
         _events.push_back({Change::TriggerEnter, pair, {}, MomentOfChange(a, b)});
     }
+    for (const auto& [pair, within] : passed) {
+        const PlacedCollider &a = *_colliders.Find(pair.first), &b = *_colliders.Find(pair.second);
+        _events.push_back({Change::TriggerEnter, pair, {}, Crossing(a, b, 0, within)});
+        _events.push_back({Change::TriggerExit, pair, {}, Crossing(a, b, within, 1)});
+    }
 }
 
 Vec2 ContactTracker::Lag(const PlacedCollider& placed, float moment) const {
@@ -180,23 +190,48 @@ Vec2 ContactTracker::Lag(const PlacedCollider& placed, float moment) const {
 }
 
 // Outlines are moved along their bodies' paths without turning, which a step turns them little.
+bool ContactTracker::OverlapAt(const PlacedCollider& a, const PlacedCollider& b, float moment) const {
+    return Overlap(Shifted(a.outline, Lag(a, moment)), Shifted(b.outline, Lag(b, moment)));
+}
+
+float ContactTracker::Crossing(const PlacedCollider& a, const PlacedCollider& b, float from, float to) const {
+    const bool before = OverlapAt(a, b, from);
+    for (float width = std::abs(to - from); width > OVERLAP_PRECISION; width /= 2) {
+        const float middle = (from + to) / 2;
+        (OverlapAt(a, b, middle) == before ? from : to) = middle;
+    }
+    return to;
+}
+
 float ContactTracker::MomentOfChange(const PlacedCollider& a, const PlacedCollider& b) const {
-    const auto overlap = [&](float moment) {
-        return Overlap(Shifted(a.outline, Lag(a, moment)), Shifted(b.outline, Lag(b, moment)));
-    };
-    const bool atStart = overlap(0);
+    const bool atStart = OverlapAt(a, b, 0);
     for (int sample = 1; sample <= OVERLAP_SAMPLES; ++sample) {
-        float before = static_cast<float>(sample - 1) / OVERLAP_SAMPLES;
-        float after = static_cast<float>(sample) / OVERLAP_SAMPLES;
-        if (overlap(after) == atStart) continue;
-        for (int halving = 0; halving < OVERLAP_HALVINGS; ++halving) {
-            const float middle = (before + after) / 2;
-            (overlap(middle) == atStart ? before : after) = middle;
-        }
-        return after;
+        const float later = static_cast<float>(sample) / OVERLAP_SAMPLES;
+        if (OverlapAt(a, b, later) != atStart) return Crossing(a, b, later - 1.f / OVERLAP_SAMPLES, later);
     }
     // Put where they are, or moved by the game before the step.
     return 0;
+}
+
+std::map<ContactTracker::Pair, float> ContactTracker::OverlapsOnTheWay(const std::set<Pair>& atEnd) const {
+    std::map<Pair, float> passed;
+    for (const PlacedCollider* moved : _colliders.Changed()) {
+        const auto path = moved->solid.owner ? _paths.find(moved->solid.owner) : _paths.end();
+        if (moved->outline.points.empty() || path == _paths.end()) continue;
+        const auto& points = path->second.points;
+        // Between the step's start and its end, the moments at which the solver stopped the body.
+        for (std::size_t stop = 1; stop + 1 < points.size(); ++stop) {
+            const float moment = points[stop].first;
+            const Outline there = Shifted(moved->outline, Lag(*moved, moment));
+            _colliders.Query(there.Extent(), _matrix[moved->layer], [&](const PlacedCollider& other) {
+                if (!(moved->trigger || other.trigger) || PartsOfOneThing(*moved, other)) return;
+                const Pair pair = std::minmax(moved->serial, other.serial);
+                if (atEnd.contains(pair) || _overlapping.contains(pair) || passed.contains(pair)) return;
+                if (Overlap(there, Shifted(other.outline, Lag(other, moment)))) passed.emplace(pair, moment);
+            });
+        }
+    }
+    return passed;
 }
 
 std::set<ContactTracker::Pair> ContactTracker::OverlapsOfChanged() {
@@ -211,11 +246,25 @@ std::set<ContactTracker::Pair> ContactTracker::OverlapsOfChanged() {
     return found;
 }
 
+bool ContactTracker::PutElsewhere(const PlacedCollider& placed) const {
+    constexpr float SAME_PLACE = 1e-4f;
+    const Ref<Body> owner = placed.solid.owner;
+    const auto path = owner ? _paths.find(owner) : _paths.end();
+    return path != _paths.end() && glm::distance(owner->Object()->Position2D(), path->second.left) > SAME_PLACE;
+}
+
 void ContactTracker::Deliver() {
     std::ranges::stable_sort(_events, {}, &Event::moment);
     for (const auto& [change, pair, impact, moment] : _events) {
         const PlacedCollider *a = _colliders.Find(pair.first), *b = _colliders.Find(pair.second);
         if (!a || !b) continue;
+        // Partings are true wherever the body now is; a meeting is found anew where it is, in the next step.
+        const bool meeting = change != Change::ContactExit && change != Change::TriggerExit;
+        if (meeting && (PutElsewhere(*a) || PutElsewhere(*b))) {
+            if (change == Change::ContactEnter) _touching[pair].announced = false;
+            if (change == Change::TriggerEnter) _overlapping.erase(pair);
+            continue;
+        }
         // Once one side has heard, the other hears too, even if the first has switched itself off in answer.
         const Ref<Collider> first = a->collider, second = b->collider;
         Tell(first, second, change, {impact.point, -impact.normal, -impact.relativeVelocity});

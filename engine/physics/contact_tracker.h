@@ -56,6 +56,8 @@ private:
         b2Body* handle = nullptr;
         /// Moments, as shares of the step, and where the body stood at each.
         std::vector<std::pair<float, Vec2>> points;
+        /// Where the step left its object, before any listener heard of it.
+        Vec2 left;
 
         /// The moment at which the body stands where it now does, on its way from the last point.
         float Reach(float seconds);
@@ -69,12 +71,21 @@ private:
     void CollectContacts();
     void CollectTriggers();
     std::set<Pair> OverlapsOfChanged();
+    /// Pairs that overlapped neither as the step began nor at its end, but where the solver stopped a body on its way,
+    /// as one that it threw back out of a trigger that it had just entered; each with that moment.
+    std::map<Pair, float> OverlapsOnTheWay(const std::set<Pair>& atEnd) const;
     bool Sleeps(Pair pair) const;
     float MomentOf(Ref<Body> owner);
     /// How far the collider stood at that moment from where the step left it.
     Vec2 Lag(const PlacedCollider& placed, float moment) const;
+    bool OverlapAt(const PlacedCollider& a, const PlacedCollider& b, float moment) const;
+    /// Between two moments at which the two stand otherwise, the first at which they stand as at `to`.
+    float Crossing(const PlacedCollider& a, const PlacedCollider& b, float from, float to) const;
     /// When the two began or ceased to overlap: the first moment at which they stood otherwise than at the start.
     float MomentOfChange(const PlacedCollider& a, const PlacedCollider& b) const;
+    /// Whether a listener has put the collider's body elsewhere since the step: what that step's way met later is not
+    /// told, as the body did not go on along it.
+    bool PutElsewhere(const PlacedCollider& placed) const;
     static void Tell(Ref<Collider> receiver, Ref<Collider> other, Change change, const Impact& impact);
 
     ColliderIndex& _colliders;

@@ -20,6 +20,8 @@ public:
     /// Both, with "#Name" for a contact that begins.
     std::string story;
     bool fragile = false;
+    /// Where it puts itself as it enters the next trigger.
+    std::optional<Vec2> warp;
 
     void OnContactEnter(const Contact& contact) override {
         entries.push_back(contact);
@@ -31,6 +33,7 @@ public:
     void OnTriggerEnter(Ref<Collider> other) override {
         triggers += "+" + other->Object()->Name();
         story += "+" + other->Object()->Name();
+        if (warp) Object()->SetPosition2D(*std::exchange(warp, std::nullopt));
     }
     void OnTriggerExit(Ref<Collider> other) override {
         triggers += "-" + other->Object()->Name();
@@ -238,6 +241,29 @@ TEST_F(PhysicsTest, AStepTellsWhatABodyMetInTheOrderInWhichItMetIt) {
         ball->velocity = test.velocity;
         Step();
         EXPECT_EQ(ball->Get<Feeler>()->story, test.story);
+    }
+}
+
+// Mist stands against a post, which throws a small ball back out of it within the step in which it went in. One that
+// puts itself elsewhere as it enters the mist hears nothing more of the way that it no longer takes, nor does the post.
+TEST_F(PhysicsTest, AStepTellsOfATriggerPassedWithinItAndNothingOfAWayNotTaken) {
+    for (const bool warps : {false, true}) {
+        SCOPED_TRACE(warps ? "put elsewhere" : "thrown back");
+        Restart();
+        Physics::SetGravity({0, 0});
+        const auto post = Build(R"({"name": "Post", "position": [1.1, 0], "components": {"BoxCollider":
+            {"size": [1, 4], "material": {"friction": 0, "bounciness": 1}}, "Feeler": {}}})");
+        Build(R"({"name": "Mist", "position": [0.525, 0], "components":
+                  {"BoxCollider": {"trigger": true, "size": [0.15, 4]}}})");
+        const auto ball = Build(R"({"name": "Ball", "components": {"CircleCollider": {"radius": 0.05}, "Body": {},
+                                                                   "Feeler": {}}})");
+        if (warps) ball->Get<Feeler>()->warp = Vec2(0, 10);
+        ball->Get<Body>()->velocity = {50, 0};
+        Step();
+        EXPECT_EQ(ball->Get<Feeler>()->story, warps ? "+Mist-Mist" : "+Mist#Post-Mist");
+        Step(3);
+        EXPECT_EQ(post->Get<Feeler>()->story, warps ? "" : "#Ball");
+        EXPECT_EQ(ball->Get<Feeler>()->exits + post->Get<Feeler>()->exits, warps ? 0 : 2);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "elements/bodies/physics_object.h"
 #include "elements/boosters/surprise_box.h"
 #include "elements/events.h"
+#include "elements/gadgets/horn.h"
+#include "elements/gadgets/portal_object.h"
 #include "elements/gadgets/steam.h"
 #include "elements/goals/torch.h"
 #include "elements/holes/hole_cover.h"
@@ -264,7 +266,7 @@ TEST_F(BallEndsTest, NothingMetAfterTheEndOfABallInItsStepCounts) {
         for (const Ending& ending : ENDINGS) {
             if (std::string_view(ending.end) == "BallInTheBox") continue;
             for (const Flight flight : {Flight::Computed, Flight::Engine}) {
-                int drops = 0, planted = 0, countedAfter = 0;
+                int drops = 0, planted = 0, countedAfter = 0, missed = 0;
                 for (const float across : ACROSS) {
                     for (int start = 0; start < STARTS; ++start) {
                         // What the last ball broke or lit stays so.
@@ -289,8 +291,9 @@ TEST_F(BallEndsTest, NothingMetAfterTheEndOfABallInItsStepCounts) {
                         ++drops;
                         const bool ended =
                             std::ranges::any_of(heard, [&](const Heard& entry) { return entry.event == ending.end; });
-                        if (!ended || !first || !Ends(*first)) continue;
+                        if (!first || !Ends(*first)) continue;
                         ++planted;
+                        missed += !ended;
                         countedAfter += std::ranges::any_of(
                             counted, [&](const Ref<SceneObject>& object) { return !first->IsWithin(*object); });
                     }
@@ -298,7 +301,75 @@ TEST_F(BallEndsTest, NothingMetAfterTheEndOfABallInItsStepCounts) {
                 SCOPED_TRACE(::testing::Message() << ending.name << ", quality " << static_cast<int>(quality) << ", "
                                                   << ::testing::PrintToString(flight));
                 EXPECT_GE(planted, drops / 4);
+                EXPECT_EQ(missed, 0) << "of " << planted;
                 EXPECT_EQ(countedAfter, 0) << "of " << planted;
+            }
+        }
+    }
+}
+
+// A peg just beyond the edge of a passage that takes a ball elsewhere, within a physics step of it for a ball that
+// comes in along `velocity`, which the engine stops the ball on in the step in which it enters, and may throw it back
+// out before the step ends. The portal sends it to the top left, whence it falls past nothing, and the horn holds it.
+struct Passage {
+    const char* name;
+    std::string pieces;
+    Vec2 from, velocity;
+    /// How far apart the planted drops start, across their way.
+    float spread;
+};
+
+constexpr const char* PORTAL_AWAY = R"({"put": "portal", "at": [0, 8], "with": {"destinationPortal": "@away"}},
+    {"put": "portal", "at": [-4, 13], "name": "away", "with": {"destinationPortal": "@back"}},
+    {"put": "portal", "at": [4, 13], "name": "back", "with": {"destinationPortal": "@away"}})";
+
+TEST_F(BallEndsTest, NothingBeyondAPassageThatTakesABallCounts) {
+    const std::string portal = PORTAL_AWAY;
+    const Passage passages[] = {
+        {"a portal, over a peg", portal + R"(, {"put": "blue", "at": [0.47, 7.65]})", {0.47f, 9}, {0, -9}, 0.008f},
+        {"a portal, before a peg", portal + R"(, {"put": "blue", "at": [0.35, 8.47]})", {-1, 8.47f}, {9, 0}, 0.008f},
+        {"a horn, by a peg in its mouth",
+         R"({"put": "horn", "at": [0, 9]}, {"put": "blue", "at": [-0.42, 9]})",
+         {-1.5f, 9},
+         {9, 0},
+         0.03f},
+    };
+    constexpr int ACROSS = 4, STARTS = 6;
+    for (const QualityLevel quality : {QualityLevel::HIGH, QualityLevel::LOWEST}) {
+        AppConfig::Instance()->SetQualityLevel(quality);
+        for (const Passage& passage : passages) {
+            for (const Flight flight : {Flight::Computed, Flight::Engine}) {
+                int drops = 0, planted = 0, missed = 0, countedBeyond = 0;
+                for (int across = -ACROSS; across <= ACROSS; ++across) {
+                    for (int start = 0; start < STARTS; ++start) {
+                        Open(passage.pieces, 3, LevelType::SCORE);
+                        const Vec2 way = Normalized(passage.velocity);
+                        const float step = glm::length(passage.velocity) * Time::PhysicsStep();
+                        const Vec2 from = passage.from + Vec2(-way.y, way.x) * (passage.spread * across) -
+                                          way * (step * start / STARTS);
+                        const Ref<Ball> ball = Throw(from, passage.velocity, flight);
+                        const Ref<SceneObject> first = FirstMet(*ball, from, passage.velocity);
+                        bool taken = false, beyond = false;
+                        Messenger::AddListener(events::ObjectHit, Controller().cannon.Get(),
+                                               [&](const Ref<CollisionableObject>& element, const Ref<Ball>&) {
+                                                   if (!element) return;
+                                                   const Ref<SceneObject> object = element->Object();
+                                                   taken |= object == first;
+                                                   beyond |= !object->Get<PortalObject>() && !object->Get<Horn>();
+                                               });
+                        RunFor(0.3f);
+                        ++drops;
+                        if (!first || !(first->Get<PortalObject>() || first->Get<Horn>())) continue;
+                        ++planted;
+                        missed += !taken;
+                        countedBeyond += beyond;
+                    }
+                }
+                SCOPED_TRACE(::testing::Message() << passage.name << ", quality " << static_cast<int>(quality) << ", "
+                                                  << ::testing::PrintToString(flight));
+                EXPECT_GE(planted, drops / 2);
+                EXPECT_EQ(missed, 0) << "of " << planted;
+                EXPECT_EQ(countedBeyond, 0) << "of " << planted;
             }
         }
     }

@@ -81,12 +81,17 @@ void Ball::OnTriggerEnter(Ref<glint::Collider> other) {
 // it would leave with more energy than the element gave it, or less.
 void Ball::PassInEngineFlight(Ref<glint::Collider> trigger, Ref<CollisionableObject> element) {
     const Vec2 atStart = lastVelocity, atEnd = RigidBody()->velocity, from = lastPosition;
-    const Vec2 place = Object()->Position2D(), path = place - from;
+    // One that touched nothing in the last step and has met nothing before the trigger in this one flew freely into
+    // it, as the engine moves a body: what the engine stopped it on later in the step, along a way that it no longer
+    // goes, is no part of how it came in.
+    const bool flewFreely = !alreadyCollided && _rest.Contacts().empty();
+    const Vec2 gained = Physics::Gravity() * RigidBody()->gravityScale * Time::Delta();
+    const Vec2 place = Object()->Position2D(), path = flewFreely ? (atStart + gained) * Time::Delta() : place - from;
     const CastHit entry =
         Physics::CircleCast(from, radius, path, glm::length(path), LayerMask().With(trigger->Object()->Layer()));
     const bool found = entry.collider == trigger;
     const float met = found ? entry.fraction : 1;
-    const Vec2 incoming = Lerp(atStart, atEnd, met);
+    const Vec2 incoming = flewFreely ? atStart + gained * met : Lerp(atStart, atEnd, met);
     _steered = false;
     BaseCollision(trigger->Object(), {0, 1}, incoming, {}, element);
     // One that the element hides comes out later at the velocity that it was given.
