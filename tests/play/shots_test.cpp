@@ -70,7 +70,9 @@ TEST_F(ShotsTest, EveryKindOfBallEndsAmongTheGadgetsAndIsCounted) {
             for (const Ref<Ball>& ball : Flying()) {
                 const Vec2 at = ball->Object()->Position2D();
                 // One on its way home rises over the frame towards the chute.
-                if (!ball->HasEnded()) ASSERT_TRUE((Rect{{-6, 2.6f}, {6, 15.5f}}.Contains(at))) << at.x << ", " << at.y;
+                if (!ball->HasEnded()) {
+                    ASSERT_TRUE((Rect{{-6, 2.6f}, {6, 15.5f}}.Contains(at))) << at.x << ", " << at.y;
+                }
                 ASSERT_LT(Time::Now() - start, 60) << "stuck at " << at.x << ", " << at.y;
             }
         }
