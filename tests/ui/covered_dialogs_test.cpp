@@ -101,22 +101,23 @@ TEST_F(CoveredDialogsTest, NothingOfADialogIsDrawnOverTheDialogAboveIt) {
         for (const Above& upper : above) {
             if (std::string_view(upper.name) == lower.dialog) continue;
             const std::string what = fmt::format("{} under {}", lower.dialog, upper.name);
-            lower.open();
-            Play("wait 3");
-            const Ref<Popover> bottom = DialogCalled(lower.dialog);
-            if (!bottom || !IsDialogOnShow(lower.dialog)) {
-                ADD_FAILURE() << what << ": the lower one is not up";
-                continue;
-            }
-            if (OwnRenderers(*bottom) == 0) continue;
+            // Opens a dialog and gives it once it is on show, or none.
+            const auto bringUp = [&](const char* name, const std::function<void()>& open, const char* wait,
+                                     const char* which) {
+                open();
+                Play(wait);
+                Ref<Popover> dialog = DialogCalled(name);
+                if (!dialog || !IsDialogOnShow(name)) {
+                    ADD_FAILURE() << what << ": the " << which << " one is not up";
+                    dialog = {};
+                }
+                return dialog;
+            };
+            const Ref<Popover> bottom = bringUp(lower.dialog, lower.open, "wait 3", "lower");
+            if (!bottom || OwnRenderers(*bottom) == 0) continue;
             ++withRenderers;
-            upper.open();
-            Play("wait 1.5");
-            const Ref<Popover> top = DialogCalled(upper.name);
-            if (!top || !IsDialogOnShow(upper.name)) {
-                ADD_FAILURE() << what << ": the upper one is not up";
-                continue;
-            }
+            const Ref<Popover> top = bringUp(upper.name, upper.open, "wait 1.5", "upper");
+            if (!top) continue;
 
             const std::vector<Ref<SceneObject>> drawn = DrawnInOrder();
             const auto within = [](const Ref<Popover>& dialog) {
